@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tarnwick needs to build and test, when they are
+# missing. As root it installs them; otherwise it names the command to run.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev
+    libgif-dev python3 python3-pil poppler-utils
+    fonts-dejavu-core fontconfig
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+    echo "Tarnwick needs these Debian packages, which are missing:" >&2
+    echo "    sudo apt-get install ${missing[*]}" >&2
+    exit 1
+fi

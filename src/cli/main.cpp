@@ -1,0 +1,46 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tarnwick-cli COMMAND [OPTIONS] ...\n"
+    "\n"
+    "Commands:\n"
+    "  info [--json] FILE...          print the summary of each map\n"
+    "  picture MAP -o OUT [--size N] [--markers start|units|none] [--scheme mono]\n"
+    "                                 write the map picture (GIF, PCX, BMP or ICO by OUT's name)\n"
+    "  convert IN OUT                 convert a GIF, PCX, BMP or ICO picture\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                     show this help and exit\n"
+    "  -V, --version                  show the version and exit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tarnwick::cli;
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    const std::string command = argv[1];
+    if (command == "-h" || command == "--help" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (command == "-V" || command == "--version") {
+        std::puts("tarnwick-cli 1.2");
+        return kExitOk;
+    }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "info") return RunInfo(args);
+    if (command == "picture") return RunPicture(args);
+    if (command == "convert") return RunConvert(args);
+    std::fprintf(stderr, "tarnwick-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    return kExitUsage;
+}

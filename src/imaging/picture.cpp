@@ -1,0 +1,1 @@
+// The picture classes land here.

@@ -1,0 +1,1 @@
+// The map renderer lands here.
