@@ -12,9 +12,8 @@
 
 namespace tarnwick {
 using PudReport = std::vector<std::string>;
-inline void BuildReport(const PudMap& map, PudReport& report) {
-    report.clear();
-    report.push_back(map.fileName);
+inline PudReport BuildReport(const PudMap& map) {
+    return {map.fileName};
 }
 }  // namespace tarnwick
 #endif
