@@ -1,1 +1,258 @@
-// The document lands here.
+#include "document/tarnwickdoc.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "document/infofile.h"
+
+namespace tarnwick {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Raises the wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    explicit WaitCursor(ShellServices& shell) : m_shell(shell) { m_shell.BeginWaitCursor(); }
+    ~WaitCursor() { m_shell.EndWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    ShellServices& m_shell;
+};
+
+std::string FullPath(const std::string& path) {
+    std::error_code ec;
+    const fs::path full = fs::absolute(fs::path(path), ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether `candidate` names the file `current` (a full path) names. Two paths
+// naming one file are the same even when they are spelled differently, as on a
+// file system that ignores letter case; paths to no file compare as strings.
+bool NamesSameFile(const std::string& current, const std::string& candidate) {
+    if (current.empty() || !fs::path(current).is_absolute()) return false;
+    std::error_code ec;
+    const bool same = fs::equivalent(current, candidate, ec);
+    if (!ec) return same;
+    return current == candidate;
+}
+
+}  // namespace
+
+CTarnwickDoc::CTarnwickDoc(ShellServices& shell) : m_shell(shell) {}
+
+CTarnwickDoc::~CTarnwickDoc() = default;
+
+bool CTarnwickDoc::LoadPud(const std::string& path) {
+    WaitCursor wait(m_shell);
+    auto map = std::make_unique<PudMap>();
+    if (!map->Read(path, m_shell)) return false;
+
+    m_shell.ClearTextPane();
+    m_pMap = std::move(map);
+    m_bMapChanged = true;
+    m_strCurrentPath = path;
+    BuildReport(*m_pMap, m_reportLines);
+    return true;
+}
+
+void CTarnwickDoc::GoToFile(uint16_t index) {
+    if (index >= m_browseList.size()) return;
+    if (!LoadPud(m_browseList[index])) return;
+    // The title and path name become the bare file name: the file is not
+    // "opened", so it does not go to the recent files either.
+    m_strPathName = m_pMap->fileName;
+    SetTitle(m_pMap->fileName);
+    m_shell.InvalidateAllViews();
+}
+
+bool CTarnwickDoc::OnOpenDocument(const std::string& path) {
+    EndBrowsing();
+    return LoadPud(path);
+}
+
+OpenOutcome CTarnwickDoc::OpenFromShell(const std::string& path, bool fromRecentList) {
+    const std::string full = FullPath(path);
+    if (NamesSameFile(m_strPathName, full)) return OpenOutcome::AlreadyOpen;
+    if (!OnOpenDocument(full)) {
+        if (fromRecentList) m_shell.RemoveFromRecentFiles(path);
+        return OpenOutcome::Failed;
+    }
+    m_strPathName = full;
+    SetTitle(FileNameOf(full));
+    m_shell.AddToRecentFiles(full);
+    m_shell.InvalidateAllViews();
+    return OpenOutcome::Loaded;
+}
+
+void CTarnwickDoc::OnBrowse() {
+    m_browseList.clear();
+    CBrowseDialog(m_shell).CollectSelection(m_browseList);
+    // The dialog's capacity keeps a selection far below the counter's range.
+    const size_t limit = std::numeric_limits<uint16_t>::max();
+    if (m_browseList.size() > limit) m_browseList.resize(limit);
+    m_nBrowseCount = static_cast<uint16_t>(m_browseList.size());
+    if (m_nBrowseCount == 0) return;
+    m_nBrowseIndex = 0;
+    GoToFile(0);
+}
+
+void CTarnwickDoc::OnNavigateFirst() {
+    m_nBrowseIndex = 0;
+    GoToFile(m_nBrowseIndex);
+}
+
+void CTarnwickDoc::OnNavigateLast() {
+    m_nBrowseIndex = static_cast<uint16_t>(m_nBrowseCount - 1);
+    GoToFile(m_nBrowseIndex);
+}
+
+void CTarnwickDoc::OnNavigateNext() {
+    m_nBrowseIndex = static_cast<uint16_t>(m_nBrowseIndex + 1);
+    GoToFile(m_nBrowseIndex);
+}
+
+void CTarnwickDoc::OnNavigatePrevious() {
+    m_nBrowseIndex = static_cast<uint16_t>(m_nBrowseIndex - 1);
+    GoToFile(m_nBrowseIndex);
+}
+
+void CTarnwickDoc::OnReload() {
+    if (LoadPud(m_strCurrentPath)) m_shell.InvalidateAllViews();
+}
+
+void CTarnwickDoc::OnSavePudInfo() {
+    if (!m_pMap) return;
+    const std::optional<std::string> path =
+        m_shell.RunSaveInfoDialog(ProposedInfoFileName(m_pMap->fileName));
+    if (!path) return;
+    if (!WriteInfoFile(*path, m_reportLines)) {
+        m_shell.ShowMessage(CouldNotOpenMessage(*path));
+    }
+}
+
+void CTarnwickDoc::SetViewMode(uint16_t mode) {
+    if (mode == m_nViewMode) return;
+    m_nViewMode = mode;
+    m_shell.InvalidateMapView();
+}
+
+bool CTarnwickDoc::OnCommand(uint16_t id) {
+    const std::optional<CommandState> state = UpdateCommand(id);
+    if (state && !state->enabled) return true;
+    switch (id) {
+        case ID_FILE_BROWSE:
+            OnBrowse();
+            return true;
+        case ID_NAVIGATE_FIRST:
+            OnNavigateFirst();
+            return true;
+        case ID_NAVIGATE_LAST:
+            OnNavigateLast();
+            return true;
+        case ID_NAVIGATE_NEXT:
+            OnNavigateNext();
+            return true;
+        case ID_NAVIGATE_PREVIOUS:
+            OnNavigatePrevious();
+            return true;
+        case ID_VIEW_ALL_UNITS:
+            OnViewAllUnits();
+            return true;
+        case ID_VIEW_START_POSITIONS:
+            OnViewStartPositions();
+            return true;
+        case ID_FILE_RELOAD:
+            OnReload();
+            return true;
+        case ID_FILE_SAVE_PUD_INFO:
+            OnSavePudInfo();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<CommandState> CTarnwickDoc::UpdateCommand(uint16_t id) const {
+    switch (id) {
+        case ID_FILE_BROWSE:
+            return CommandState{};
+        case ID_NAVIGATE_FIRST:
+            return CommandState{CanNavigateFirst()};
+        case ID_NAVIGATE_LAST:
+            return CommandState{CanNavigateLast()};
+        case ID_NAVIGATE_NEXT:
+            return CommandState{CanNavigateNext()};
+        case ID_NAVIGATE_PREVIOUS:
+            return CommandState{CanNavigatePrevious()};
+        case ID_VIEW_ALL_UNITS:
+            return CommandState{true, IsAllUnitsChecked()};
+        case ID_VIEW_START_POSITIONS:
+            return CommandState{true, IsStartPositionsChecked()};
+        case ID_FILE_RELOAD:
+            return CommandState{CanReload()};
+        case ID_FILE_SAVE_PUD_INFO:
+            return CommandState{CanSavePudInfo()};
+        case ID_FILE_SAVE_GIF:
+            return CommandState{CanSaveGif()};
+        case ID_FILE_PRINT:
+            return CommandState{CanPrint()};
+        case ID_FILE_PRINT_PREVIEW:
+            return CommandState{CanPrintPreview()};
+        case ID_FILE_PRINT_SETUP:
+            return CommandState{};
+        default:
+            return std::nullopt;
+    }
+}
+
+bool CTarnwickDoc::CanNavigateFirst() const {
+    return m_nBrowseCount > 0 && m_nBrowseIndex != 0;
+}
+
+bool CTarnwickDoc::CanNavigateLast() const {
+    return m_nBrowseCount != 0 && m_nBrowseCount - m_nBrowseIndex != 1;
+}
+
+bool CTarnwickDoc::CanNavigateNext() const {
+    return m_nBrowseCount != 0 && m_nBrowseIndex < m_nBrowseCount - 1;
+}
+
+bool CTarnwickDoc::CanNavigatePrevious() const {
+    return m_nBrowseCount > 0 && m_nBrowseIndex > 0;
+}
+
+std::string CTarnwickDoc::BrowsingPaneText() const {
+    if (m_nBrowseCount == 0) return {};
+    char text[48];
+    std::snprintf(text, sizeof text, "Browsing %d of %d", m_nBrowseIndex + 1, m_nBrowseCount);
+    return text;
+}
+
+bool CTarnwickDoc::TakeMapChanged() {
+    const bool changed = m_bMapChanged;
+    m_bMapChanged = false;
+    return changed;
+}
+
+void CTarnwickDoc::SetTitle(const std::string& title) {
+    m_strTitle = title;
+    m_shell.SetCaption(title);
+}
+
+void CTarnwickDoc::EndBrowsing() {
+    m_nBrowseCount = 0;
+    m_browseList.clear();
+}
+
+}  // namespace tarnwick

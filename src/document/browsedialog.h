@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/shellservices.h"
+
+namespace tarnwick {
+
+using BrowseList = std::vector<std::string>;
+
+inline constexpr const char* kMsgTooManyFiles = "Too Many Files Selected";
+
+// Bytes the selection may take: the directory and every name, each with its
+// terminator, plus the closing terminator.
+inline constexpr size_t kBrowseNameCapacity = 10000;
+
+// Turns what the user marked in the Browse dialog into the ordered list of full
+// paths the document walks through.
+class CBrowseDialog {
+public:
+    explicit CBrowseDialog(ShellServices& shell) : m_shell(shell) {}
+
+    // Runs the dialog and appends the chosen full paths to `list` in ascending
+    // order. Cancel leaves `list` as it was; a selection larger than
+    // kBrowseNameCapacity shows kMsgTooManyFiles and leaves it as it was too.
+    void CollectSelection(BrowseList& list);
+
+    // Inserts `path` before the first entry that is greater, comparing the bytes
+    // case-insensitively; equal entries keep their order of insertion.
+    static void InsertSorted(BrowseList& list, std::string path);
+
+    // `directory` and `name` with one separator between them; none is added when
+    // the directory already ends in '/' or '\'. An empty directory gives `name`.
+    static std::string JoinPath(const std::string& directory, const std::string& name);
+
+    // True when the selection fits kBrowseNameCapacity bytes.
+    static bool SelectionFits(const BrowseSelection& selection);
+
+private:
+    ShellServices& m_shell;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "document/browsedialog.h"
+#include "document/commandids.h"
+#include "document/reportlines.h"
+#include "document/shellservices.h"
+#include "pud/pudmap.h"
+
+namespace tarnwick {
+
+// Marker modes of the map view.
+inline constexpr uint16_t VIEW_START_POSITIONS = 0;
+inline constexpr uint16_t VIEW_ALL_UNITS = 1;
+
+inline constexpr const char* kUntitled = "Untitled";
+
+// How a command shows in menus and on the toolbar.
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+// What came of a request to open a file through the shell (Open, a recent-file
+// entry, a dropped file, the command line).
+enum class OpenOutcome {
+    Loaded,       // the file is now shown
+    AlreadyOpen,  // it is the document's file already: nothing loaded, bring the window forward
+    Failed,       // the reader showed its message; the document kept what it had
+};
+
+// The one document of the program: the map now shown, its report, the list of
+// files being browsed with the position in it, and the marker mode. Every way
+// of choosing a map ends in LoadPud. Shows no message of its own except those
+// of Browse and Save PUD Info; the map reader shows its own.
+class CTarnwickDoc {
+public:
+    // `shell` must outlive the document.
+    explicit CTarnwickDoc(ShellServices& shell);
+    ~CTarnwickDoc();
+    CTarnwickDoc(const CTarnwickDoc&) = delete;
+    CTarnwickDoc& operator=(const CTarnwickDoc&) = delete;
+
+    // --- loading -------------------------------------------------------------
+
+    // Reads `path` under the wait cursor. On success the text pane is cleared,
+    // the map and report are replaced, the changed-map flag is set and `path`
+    // becomes the current path; returns true. On failure (the reader has shown
+    // its message) nothing changes and false is returned. Neither retitles nor
+    // invalidates the views.
+    bool LoadPud(const std::string& path);
+
+    // Loads entry `index` of the browse list; on success the caption, title and
+    // path name become the map's file name and every view is invalidated. An
+    // index outside the list, or a failed load, changes nothing more.
+    void GoToFile(uint16_t index);
+
+    // The open-document path: ends browsing (also when the load fails), then
+    // loads `path`. Returns the result of LoadPud.
+    bool OnOpenDocument(const std::string& path);
+
+    // Does nothing and succeeds: a new document keeps the map and the lists.
+    bool OnNewDocument() { return true; }
+
+    // The shell's whole open sequence for `path`: a path naming the file that is
+    // already the document's path name loads nothing; otherwise OnOpenDocument,
+    // and on success the path name becomes the full path, the title the file
+    // name, the path is added to the recent files and all views are redrawn. A
+    // failed entry from the recent-file list is removed from it.
+    OpenOutcome OpenFromShell(const std::string& path, bool fromRecentList = false);
+
+    // --- commands ----------------------------------------------------------
+
+    void OnBrowse();
+    void OnNavigateFirst();
+    void OnNavigateLast();
+    void OnNavigateNext();
+    void OnNavigatePrevious();
+    void OnReload();
+    void OnViewAllUnits() { SetViewMode(VIEW_ALL_UNITS); }
+    void OnViewStartPositions() { SetViewMode(VIEW_START_POSITIONS); }
+    // Writes the report lines to a text file the user names; see infofile.h.
+    void OnSavePudInfo();
+
+    // Stores `mode` and redraws the map view, only when the mode changes.
+    void SetViewMode(uint16_t mode);
+
+    // Runs the document's handler for `id` when it is enabled. Returns false
+    // when the document has no handler for `id` (the caller routes it on).
+    bool OnCommand(uint16_t id);
+
+    // The enabling and check state of `id` when the document has an update rule
+    // for it (its own commands and Save GIF, Print, Print Preview, Print
+    // Setup); nullopt otherwise.
+    std::optional<CommandState> UpdateCommand(uint16_t id) const;
+
+    // --- enabling rules, one query per command -----------------------------
+
+    bool CanNavigateFirst() const;
+    bool CanNavigateLast() const;
+    bool CanNavigateNext() const;
+    bool CanNavigatePrevious() const;
+    bool CanReload() const { return HasMap(); }
+    bool CanSavePudInfo() const { return HasMap(); }
+    bool CanSaveGif() const { return HasMap(); }
+    bool CanPrint() const { return HasMap(); }
+    bool CanPrintPreview() const { return HasMap(); }
+    bool IsAllUnitsChecked() const { return m_nViewMode == VIEW_ALL_UNITS; }
+    bool IsStartPositionsChecked() const { return m_nViewMode == VIEW_START_POSITIONS; }
+
+    // "Browsing %d of %d" while browsing, else empty.
+    std::string BrowsingPaneText() const;
+
+    // --- state read by the views -------------------------------------------
+
+    // True once after each successful load; clears the flag.
+    bool TakeMapChanged();
+    // The current map, owned by the document; null before the first load.
+    const PudMap* GetMap() const { return m_pMap.get(); }
+    const PudReport& GetReportLines() const { return m_reportLines; }
+    uint16_t GetViewMode() const { return m_nViewMode; }
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    const std::string& GetPathName() const { return m_strPathName; }
+    const std::string& GetCurrentPath() const { return m_strCurrentPath; }
+    const BrowseList& GetBrowseList() const { return m_browseList; }
+    uint16_t GetBrowseCount() const { return m_nBrowseCount; }
+    uint16_t GetBrowseIndex() const { return m_nBrowseIndex; }
+
+private:
+    bool HasMap() const { return m_pMap != nullptr; }
+    // Sets the title and lets the frame show it in its caption.
+    void SetTitle(const std::string& title);
+    void EndBrowsing();
+
+    ShellServices& m_shell;
+    std::string m_strTitle = kUntitled;
+    std::string m_strPathName;
+
+    std::unique_ptr<PudMap> m_pMap;
+    std::string m_strCurrentPath;
+    bool m_bMapChanged = false;
+    BrowseList m_browseList;
+    PudReport m_reportLines;
+    uint16_t m_nBrowseCount = 0;
+    uint16_t m_nBrowseIndex = 0;
+    uint16_t m_nViewMode = VIEW_START_POSITIONS;
+};
+
+}  // namespace tarnwick
