@@ -70,7 +70,12 @@ std::string FormatThousands(uint32_t v) {
 
 PudReport BuildReport(const PudMap& map) {
     PudReport lines;
-    lines.reserve(24 + 8 * 12);
+    BuildReport(map, lines);
+    return lines;
+}
+
+void BuildReport(const PudMap& map, PudReport& lines) {
+    lines.clear();
     lines.push_back("File Name:    " + map.fileName);
     lines.push_back("Description:  " + map.description);
     lines.push_back(Format("Dimensions:   %d x %d", map.width, map.height));
@@ -98,7 +103,6 @@ PudReport BuildReport(const PudMap& map) {
     lines.push_back("Other Mines:  " + FormatRange(s.otherMineMin, s.otherMineMax));
     for (int p = 0; p < kPlayerSlots; ++p)
         if (map.players[p].controller != kControllerEmpty) AddPlayerBlock(map, p, lines);
-    return lines;
 }
 
 }  // namespace tarnwick

@@ -13,7 +13,9 @@ namespace tarnwick {
 // (file name, description) keep their bytes as they are.
 using PudReport = std::vector<std::string>;
 
-// The report of a loaded map. Cannot fail; the caller owns the result.
+// Empties `report` and fills it with the report of a loaded map. Cannot fail.
+void BuildReport(const PudMap& map, PudReport& report);
+// The same as a new value; the caller owns the result.
 PudReport BuildReport(const PudMap& map);
 
 // `value` with its thousands grouped by commas: "999", "2,500", "1,005,007".
