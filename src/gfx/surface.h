@@ -28,9 +28,20 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Outline of a Rectangle or Ellipse. The outline lies wholly inside the shape's
+// box, `width` pixels thick. A width of 0 or less is the null pen: no outline,
+// the brush fills the whole shape.
+struct Pen {
+    int width = 0;
+    uint8_t color = 0;
+};
+
+inline constexpr Pen kNullPen{};
+
 // An 8-bit indexed raster with a 256-entry palette. Pixels are stored row by row,
 // top row first, with a stride of exactly width bytes. Every drawing operation
-// clips to the surface.
+// clips to the surface: nothing is ever written outside it, whatever the
+// coordinates (any int, also negative or inverted boxes, which draw nothing).
 class Surface {
 public:
     Surface() = default;
@@ -50,7 +61,36 @@ public:
     Palette256& Palette() { return palette_; }
     const Palette256& Palette() const { return palette_; }
 
+    // Fills `rect` with palette index `color`.
+    void FillRect(const Rect& rect, uint8_t color);
+
+    // The box filled with `brush`, framed by `pen` inside the box.
+    void Rectangle(const Rect& box, const Pen& pen, uint8_t brush);
+
+    // The ellipse inscribed in the box: every pixel whose centre lies inside it,
+    // symmetric about both axes of the box. A pen paints the ring between that
+    // ellipse and the one inscribed in the box shrunk by the pen width on every side.
+    void Ellipse(const Rect& box, const Pen& pen, uint8_t brush);
+
+    // Nearest-neighbour copy of the square (0, 0)-(N, N) of `source`, N being
+    // min(source width, source height), onto the square of side `side` whose
+    // top-left corner is (x, y): destination pixel (dx, dy) of that square takes
+    // source pixel (floor(dx * N / side), floor(dy * N / side)). Pixels only; the
+    // palette is left as it is.
+    void StretchSquare(const Surface& source, int x, int y, int side);
+
+    // A new surface of the size of `rect` holding this surface's pixels in it,
+    // with this surface's palette; pixels of `rect` outside this surface are 0.
+    // An empty or inverted rect, or one of more than 2^31 pixels, gives an empty
+    // surface.
+    Surface Copy(const Rect& rect) const;
+
 private:
+    // `rect` cut to the surface; may come back empty.
+    Rect Clip(const Rect& rect) const;
+    // Fills columns [x0, x1) of row y, already clipped to the surface.
+    void FillSpan(int y, int x0, int x1, uint8_t color);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;

@@ -1,0 +1,129 @@
+// MapRenderer::DrawMarkers: gold mines, oil patches, then per player either its
+// start position or all its units. Later marks cover earlier ones.
+#include <array>
+
+#include "mappicture/maprenderer.h"
+#include "mappicture/markerscale.h"
+#include "mappicture/schemepalette.h"
+#include "mappicture/temporarypudtables.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr uint8_t kControllerEmpty = 3;
+constexpr uint8_t kControllerPerson = 5;
+constexpr unsigned kGoldMineType = 0x5C;
+constexpr unsigned kOilPatchType = 0x5D;
+// Schemes from here on are for two-colour printers and use the print colours.
+constexpr uint16_t kFirstPrintScheme = 50;
+
+// The marker colours as indexes of the target's palette.
+struct MarkerInks {
+    explicit MarkerInks(const gfx::Palette256& palette)
+        : outline(NearestPaletteIndex(palette, kMarkerOutline)),
+          yellow(NearestPaletteIndex(palette, kMarkerYellow)),
+          navy(NearestPaletteIndex(palette, kMarkerNavy)),
+          grey(NearestPaletteIndex(palette, kMarkerGrey)),
+          red(NearestPaletteIndex(palette, kMarkerRed)) {
+        for (int p = 0; p < 8; ++p) player[p] = NearestPaletteIndex(palette, PlayerMarkerColor(p));
+    }
+    uint8_t outline, yellow, navy, grey, red;
+    std::array<uint8_t, 8> player{};
+};
+
+// Square box of `size` tiles whose upper-left tile is (x, y).
+gfx::Rect SiteBox(const MarkerScale& scale, int x0, int y0, int64_t x, int64_t y, int64_t size) {
+    const int left = x0 + scale.Pixels(x);
+    const int top = y0 + scale.Pixels(y);
+    const int w = scale.Pixels(size);
+    return gfx::Rect{left, top, left + w, top + w};
+}
+
+// Marks one kind of resource site and returns their boxes, entry i for site i.
+std::vector<gfx::Rect> DrawSites(gfx::Surface& target, const std::vector<ResourceSite>& sites,
+                                 const MarkerScale& scale, int x0, int y0, unsigned type,
+                                 uint8_t color) {
+    std::vector<gfx::Rect> boxes;
+    boxes.reserve(sites.size());
+    for (const ResourceSite& site : sites) {
+        boxes.push_back(SiteBox(scale, x0, y0, site.x, site.y, MarkerUnitSize(type)));
+        target.FillRect(boxes.back(), color);
+    }
+    return boxes;
+}
+
+struct StartMarkerGeometry {
+    int side;      // of the box, in pixels
+    int penWidth;  // of the large markers' outline
+    int extentX;   // of the map in the picture square
+    int extentY;
+};
+
+void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerScale& scale,
+                     const StartMarkerGeometry& geometry, int x0, int y0, uint8_t brush,
+                     const MarkerInks& inks) {
+    // A box of 3 x 3 tiles centred on the start tile, held inside the map.
+    const int d = geometry.side;
+    int a = scale.Pixels(int64_t{slot.startX} - 1);
+    int b = scale.Pixels(int64_t{slot.startY} - 1);
+    if (a < 0) a = 0;
+    if (b < 0) b = 0;
+    if (a + d > geometry.extentX) a = geometry.extentX - d;
+    if (b + d > geometry.extentY) b = geometry.extentY - d;
+    const gfx::Rect box{x0 + a, y0 + b, x0 + a + d, y0 + b + d};
+    const bool person = slot.controller == kControllerPerson;
+
+    if (d > 2 * geometry.penWidth + 1) {
+        const gfx::Pen pen{geometry.penWidth, inks.outline};
+        if (person) {
+            target.Ellipse(box, pen, brush);
+        } else {
+            target.Rectangle(box, pen, brush);
+        }
+        return;
+    }
+    // Too small for an outline: the colour alone tells people from the rest.
+    const uint8_t fill = person ? inks.navy : inks.red;
+    if (d < 6) {
+        target.Rectangle(box, gfx::kNullPen, fill);
+    } else {
+        target.Ellipse(box, gfx::kNullPen, fill);
+    }
+}
+
+}  // namespace
+
+void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side, int x0, int y0,
+                              uint16_t viewMode, uint16_t scheme, HoverRects& hover) {
+    hover = HoverRects{};
+    const int tileSize = TerrainTileSize(map);
+    if (side <= 0 || tileSize == 0) return;
+
+    const MarkerScale scale(tileSize, side);
+    const MarkerInks inks(target.Palette());
+    const bool print = scheme >= kFirstPrintScheme;
+
+    hover.gold = DrawSites(target, map.goldMines, scale, x0, y0, kGoldMineType,
+                           print ? inks.navy : inks.yellow);
+    hover.oil = DrawSites(target, map.oilPatches, scale, x0, y0, kOilPatchType, inks.navy);
+
+    const StartMarkerGeometry start{scale.Pixels(3), scale.PenWidth(), scale.Pixels(map.width),
+                                    scale.Pixels(map.height)};
+    for (int p = 0; p < kPlayerSlots; ++p) {
+        const PlayerSlot& slot = map.players[p];
+        if (slot.controller == kControllerEmpty) continue;
+        if (viewMode == kViewStartPositions) {
+            DrawStartMarker(target, slot, scale, start, x0, y0, print ? inks.grey : inks.player[p],
+                            inks);
+            continue;
+        }
+        const uint8_t brush = print ? inks.navy : inks.player[p];
+        for (const PudUnit& unit : map.playerUnits[p]) {
+            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, MarkerUnitSize(unit.type)),
+                           gfx::kNullPen, brush);
+        }
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,91 @@
+#include "mappicture/schemepalette.h"
+
+#include <algorithm>
+
+#include "mappicture/temporarypudtables.h"
+
+namespace tarnwick {
+
+namespace {
+
+using TerrainColors = std::array<gfx::Rgb, 6>;
+
+// Ground, water, forest, mountains, coast, walls.
+constexpr TerrainColors kEraColors{
+    {{192, 120, 8}, {7, 55, 123}, {39, 79, 0}, {159, 151, 147}, {119, 87, 39}, {168, 168, 252}}};
+constexpr TerrainColors kSwampColors{
+    {{192, 120, 8}, {48, 152, 96}, {160, 96, 8}, {88, 88, 88}, {232, 144, 8}, {0, 0, 0}}};
+constexpr TerrainColors kMonoPrintColors{
+    {{190, 190, 190}, {236, 236, 236}, {110, 110, 110}, {0, 0, 0}, {156, 156, 156}, {0, 0, 0}}};
+constexpr TerrainColors kMonoPreviewColors{
+    {{192, 192, 192}, {232, 232, 232}, {112, 112, 112}, {0, 0, 0}, {152, 152, 152}, {0, 0, 0}}};
+
+// The palette's simplified stand-ins for the eight player colours.
+constexpr std::array<gfx::Rgb, 8> kPlayerEntries{{{248, 0, 0},
+                                                  {0, 0, 248},
+                                                  {0, 200, 0},
+                                                  {152, 64, 168},
+                                                  {248, 144, 16},
+                                                  {0, 0, 0},
+                                                  {248, 248, 248},
+                                                  {248, 248, 0}}};
+
+const TerrainColors& TerrainColorsOf(uint16_t scheme) {
+    if (scheme <= 2) return kEraColors;
+    if (scheme == 3) return kSwampColors;
+    if (scheme == 51) return kMonoPrintColors;
+    return kMonoPreviewColors;
+}
+
+}  // namespace
+
+std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(uint16_t scheme) {
+    std::array<gfx::Rgb, kTerrainPaletteSize> palette{};
+    const TerrainColors& terrain = TerrainColorsOf(scheme);
+    std::copy(terrain.begin(), terrain.end(), palette.begin());
+    std::copy(kPlayerEntries.begin(), kPlayerEntries.end(), palette.begin() + terrain.size());
+    return palette;
+}
+
+gfx::Palette256 ComposedPalette(uint16_t scheme) {
+    gfx::Palette256 palette{};
+    const auto terrain = TerrainPalette(scheme);
+    std::copy(terrain.begin(), terrain.end(), palette.begin());
+    size_t used = terrain.size();
+    auto add = [&](gfx::Rgb color) {
+        if (std::find(palette.begin(), palette.begin() + used, color) == palette.begin() + used) {
+            palette[used++] = color;
+        }
+    };
+    add(kMarkerYellow);
+    add(kMarkerNavy);
+    add(kMarkerGrey);
+    for (int player = 0; player < 8; ++player) add(PlayerMarkerColor(player));
+    return palette;
+}
+
+gfx::Rgb PlayerMarkerColor(int player) {
+    if (player < 0 || player >= 8) return gfx::Rgb{};
+    const uint32_t value = PlayerColorValue(player);
+    return gfx::Rgb{static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF),
+                    static_cast<uint8_t>((value >> 16) & 0xFF)};
+}
+
+uint8_t NearestPaletteIndex(const gfx::Palette256& palette, gfx::Rgb color) {
+    int best = 0;
+    int bestDistance = 1 << 30;
+    for (int i = 0; i < static_cast<int>(palette.size()); ++i) {
+        const int dr = palette[i].r - color.r;
+        const int dg = palette[i].g - color.g;
+        const int db = palette[i].b - color.b;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+            if (distance == 0) break;
+        }
+    }
+    return static_cast<uint8_t>(best);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gfx/surface.h"
+
+namespace tarnwick {
+
+// Number of entries the terrain picture's own palette defines: the six terrain
+// colours of the scheme, then one entry per player colour.
+inline constexpr int kTerrainPaletteSize = 14;
+// Entry painted for tiles that fit no terrain class; it is also the first player's.
+inline constexpr uint8_t kUnclassifiedIndex = 6;
+
+// Marker colours of the overview picture.
+inline constexpr gfx::Rgb kMarkerOutline{0, 0, 0};
+inline constexpr gfx::Rgb kMarkerYellow{255, 255, 0};
+inline constexpr gfx::Rgb kMarkerNavy{24, 24, 72};
+inline constexpr gfx::Rgb kMarkerGrey{192, 192, 192};
+inline constexpr gfx::Rgb kMarkerRed{248, 0, 0};
+
+// The terrain picture's 14 colours in scheme `scheme` (codes other than 0 to 3
+// and 51 give the greys of 50).
+std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(uint16_t scheme);
+
+// The palette of a composed picture: TerrainPalette(scheme), then every marker
+// colour not already present in the order yellow, navy, grey, players 0 to 7,
+// then black. Every marker colour thus has an exact entry.
+gfx::Palette256 ComposedPalette(uint16_t scheme);
+
+// Colour of player 0 to 7's markers; black for any other number.
+gfx::Rgb PlayerMarkerColor(int player);
+
+// Index of the palette entry nearest `color` (least squared distance, the lowest
+// index among equals).
+uint8_t NearestPaletteIndex(const gfx::Palette256& palette, gfx::Rgb color);
+
+}  // namespace tarnwick

@@ -1,0 +1,106 @@
+#include "mappicture/terrainpainter.h"
+
+#include "mappicture/schemepalette.h"
+
+namespace tarnwick {
+
+void TerrainPainter::FillBackground(gfx::Surface& target, uint16_t backgroundClass, int side) {
+    backgroundClass_ = backgroundClass;
+    const uint8_t color = backgroundClass <= kTerrainMountains
+                              ? static_cast<uint8_t>(backgroundClass)
+                              : kTerrainMountains;
+    target.FillRect(gfx::Rect{0, 0, side, side}, color);
+}
+
+void TerrainPainter::FillTile(gfx::Surface& target, int x, int y, uint8_t color) {
+    target.FillRect(gfx::Rect{x, y, x + tileSize_, y + tileSize_}, color);
+}
+
+void TerrainPainter::PaintSolid(gfx::Surface& target, int x, int y, uint8_t terrainClass) {
+    if (terrainClass == backgroundClass_) return;
+    FillTile(target, x, y, terrainClass);
+}
+
+void TerrainPainter::PaintTile(gfx::Surface& target, int x, int y, uint16_t tile) {
+    const unsigned d = tile & 0xFFF0u;
+    const unsigned h = tile & 0xFF00u;
+    if (d == 0x0050 || d == 0x0060 || h == 0x0600) return PaintSolid(target, x, y, kTerrainGround);
+    if (d == 0x0010 || d == 0x0020 || h == 0x0100) return PaintSolid(target, x, y, kTerrainWater);
+    if (d == 0x0030 || d == 0x0040 || h == 0x0300) return FillTile(target, x, y, kTerrainCoast);
+    if (d == 0x0070) return PaintSolid(target, x, y, kTerrainForest);
+    if (d == 0x0080) return PaintSolid(target, x, y, kTerrainMountains);
+    if (d >= 0x0090 && d <= 0x00C0) return FillTile(target, x, y, kTerrainWalls);
+
+    // Boundary tiles between two classes. Their second hex digit 7, 3, 1 or 0 names
+    // the corner that holds the second class; other digits are solid squares.
+    const unsigned shape = tile & 0x00F0u;
+    const bool split = shape == 0x70 || shape == 0x30 || shape == 0x10 || shape == 0x00;
+    switch (h) {
+        case 0x0700:
+            if (split) return PaintSplit(target, x, y, tile, kTerrainForest, kTerrainGround);
+            return PaintSolid(target, x, y, kTerrainForest);
+        case 0x0200:
+            if (split) return PaintSplit(target, x, y, tile, kTerrainWater, kTerrainCoast);
+            return PaintSolid(target, x, y, kTerrainWater);
+        case 0x0500:
+            if (split) return PaintSplit(target, x, y, tile, kTerrainCoast, kTerrainGround);
+            return FillTile(target, x, y, kTerrainCoast);
+        case 0x0400:
+            if (split) return PaintSplit(target, x, y, tile, kTerrainMountains, kTerrainCoast);
+            return PaintSolid(target, x, y, kTerrainMountains);
+        case 0x0800:
+        case 0x0900:
+            return FillTile(target, x, y, kTerrainWalls);
+        default:
+            return FillTile(target, x, y, kUnclassifiedIndex);
+    }
+}
+
+void TerrainPainter::PaintSplit(gfx::Surface& target, int x, int y, uint16_t tile, uint8_t a,
+                                uint8_t b) {
+    switch (tile & 0x00F0u) {
+        case 0x70:
+            return PaintUpperLeft(target, x, y, a, b);
+        case 0x30:
+            return PaintUpperRight(target, x, y, a, b);
+        case 0x10:
+            return PaintLowerLeft(target, x, y, a, b);
+        default:
+            return PaintLowerRight(target, x, y, a, b);
+    }
+}
+
+// Each split square is the square in colour a with one run of colour b in every
+// row but one; with T the tile size and (c, r) inside the square:
+//   upper left:  c + r <= T - 2   upper right: c > r
+//   lower left:  c < r            lower right: c + r >= T
+
+void TerrainPainter::PaintUpperLeft(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
+    FillTile(target, x, y, a);
+    for (int r = 0; r + 1 < tileSize_; ++r) {
+        target.FillRect(gfx::Rect{x, y + r, x + tileSize_ - 1 - r, y + r + 1}, b);
+    }
+}
+
+void TerrainPainter::PaintUpperRight(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
+    FillTile(target, x, y, a);
+    for (int r = 0; r + 1 < tileSize_; ++r) {
+        target.FillRect(gfx::Rect{x + r + 1, y + r, x + tileSize_, y + r + 1}, b);
+    }
+}
+
+void TerrainPainter::PaintLowerLeft(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
+    FillTile(target, x, y, a);
+    for (int r = 1; r < tileSize_; ++r) {
+        target.FillRect(gfx::Rect{x, y + r, x + r, y + r + 1}, b);
+    }
+}
+
+void TerrainPainter::PaintLowerRight(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
+    FillTile(target, x, y, a);
+    for (int r = 1; r < tileSize_; ++r) {
+        target.FillRect(gfx::Rect{x + tileSize_ - r, y + r, x + tileSize_, y + r + 1}, b);
+    }
+}
+
+}  // namespace tarnwick
