@@ -62,7 +62,7 @@ bool CTarnwickDoc::LoadPud(const std::string& path) {
     m_pMap = std::move(map);
     m_bMapChanged = true;
     m_strCurrentPath = path;
-    m_reportLines = BuildReport(*m_pMap);
+    BuildReport(*m_pMap, m_reportLines);
     return true;
 }
 
