@@ -34,10 +34,7 @@ struct MarkerInks {
 
 // Square box of `size` tiles whose upper-left tile is (x, y).
 gfx::Rect SiteBox(const MarkerScale& scale, int x0, int y0, int64_t x, int64_t y, int64_t size) {
-    const int left = x0 + scale.Pixels(x);
-    const int top = y0 + scale.Pixels(y);
-    const int w = scale.Pixels(size);
-    return gfx::Rect{left, top, left + w, top + w};
+    return TargetRect(x0 + scale.Pixels(x), y0 + scale.Pixels(y), scale.Pixels(size));
 }
 
 // Marks one kind of resource site and returns their boxes, entry i for site i.
@@ -54,27 +51,27 @@ std::vector<gfx::Rect> DrawSites(gfx::Surface& target, const std::vector<Resourc
 }
 
 struct StartMarkerGeometry {
-    int side;      // of the box, in pixels
-    int penWidth;  // of the large markers' outline
-    int extentX;   // of the map in the picture square
-    int extentY;
+    int64_t side;     // of the box, in pixels
+    int penWidth;     // of the large markers' outline
+    int64_t extentX;  // of the map in the picture square
+    int64_t extentY;
 };
 
 void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerScale& scale,
                      const StartMarkerGeometry& geometry, int x0, int y0, uint8_t brush,
                      const MarkerInks& inks) {
     // A box of 3 x 3 tiles centred on the start tile, held inside the map.
-    const int d = geometry.side;
-    int a = scale.Pixels(int64_t{slot.startX} - 1);
-    int b = scale.Pixels(int64_t{slot.startY} - 1);
+    const int64_t d = geometry.side;
+    int64_t a = scale.Pixels(int64_t{slot.startX} - 1);
+    int64_t b = scale.Pixels(int64_t{slot.startY} - 1);
     if (a < 0) a = 0;
     if (b < 0) b = 0;
     if (a + d > geometry.extentX) a = geometry.extentX - d;
     if (b + d > geometry.extentY) b = geometry.extentY - d;
-    const gfx::Rect box{x0 + a, y0 + b, x0 + a + d, y0 + b + d};
+    const gfx::Rect box = TargetRect(x0 + a, y0 + b, d);
     const bool person = slot.controller == kControllerPerson;
 
-    if (d > 2 * geometry.penWidth + 1) {
+    if (d > 2 * int64_t{geometry.penWidth} + 1) {
         const gfx::Pen pen{geometry.penWidth, inks.outline};
         if (person) {
             target.Ellipse(box, pen, brush);
