@@ -1,19 +1,265 @@
+// PudMap::Read and PudMap::ReadFromMemory: the section walk over a PUD file.
+//
+// The walk is written once over a byte source, so a file is streamed (sections
+// that are skipped are seeked over, never loaded) and a buffer in memory is read
+// in place. Every read is bounded by the section length and by the bytes the
+// source still has, so a malformed or hostile file can neither make us read past
+// the data nor allocate more than it actually holds.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "pud/bytesource.h"
+#include "pud/nametables.h"
 #include "pud/pudmap.h"
+#include "pud/unittypes.h"
 
 namespace tarnwick {
 
-// Placeholder until the reader lands.
+namespace {
+
+// Longest description kept; real ones are 32 bytes. The rest of a longer text is
+// skipped with its section.
+constexpr size_t kMaxDescription = 64 * 1024;
+// The first section's text is compared within its first 100 bytes.
+constexpr size_t kTypeTextBytes = 100;
+
+constexpr std::string_view kWar2Map = "WAR2 MAP";
+
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t Le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool NameIs(const uint8_t* name, const char (&expected)[5]) {
+    return std::memcmp(name, expected, 4) == 0;
+}
+
+// Reads the first `N` bytes of a fixed-layout section of length `length` into
+// `out`. Bytes the section or the file does not hold stay 0, so a short section
+// yields defined values. Returns the bytes consumed.
+template <size_t N, typename Source>
+uint64_t ReadFixed(Source& source, uint32_t length, std::array<uint8_t, N>& out) {
+    out.fill(0);
+    const size_t want = std::min<uint64_t>(length, N);
+    return source.Read(out.data(), want);
+}
+
+template <typename Source>
+class SectionWalker {
+public:
+    SectionWalker(Source& source, PudMap& map) : source_(source), map_(map) {}
+
+    // False when the first section is not a "TYPE" section reading "WAR2 MAP".
+    bool ReadTypeSection() {
+        uint8_t header[8];
+        if (source_.Read(header, sizeof header) < sizeof header || !NameIs(header, "TYPE"))
+            return false;
+        const uint32_t length = Le32(header + 4);
+        uint8_t text[kTypeTextBytes];
+        const size_t got = source_.Read(text, std::min<uint64_t>(length, sizeof text));
+        const auto* end = std::find(text, text + got, uint8_t{0});
+        const std::string_view word(reinterpret_cast<const char*>(text), end - text);
+        if (word != kWar2Map) return false;
+        source_.Skip(length - got);
+        return true;
+    }
+
+    void ReadSections() {
+        uint8_t header[8];
+        // Fewer than a full header left (stray bytes after the last section, or
+        // none at all) ends the file.
+        while (source_.Read(header, sizeof header) == sizeof header) {
+            const uint32_t length = Le32(header + 4);
+            const uint64_t used = ReadSection(header, length);
+            source_.Skip(length - used);
+        }
+        // A file's "ERAX" code names the terrain for readers that know it,
+        // wherever it stands relative to "ERA ".
+        map_.era = eraxCode_.value_or(eraCode_);
+        // Records were appended in file order; the model holds them newest first.
+        std::reverse(map_.goldMines.begin(), map_.goldMines.end());
+        std::reverse(map_.oilPatches.begin(), map_.oilPatches.end());
+        for (auto& units : map_.playerUnits) std::reverse(units.begin(), units.end());
+    }
+
+private:
+    // Reads the bytes of one section that the model uses; returns how many bytes
+    // of the section were consumed.
+    uint64_t ReadSection(const uint8_t* name, uint32_t length) {
+        if (NameIs(name, "DESC")) return ReadDescription(length);
+        if (NameIs(name, "MTXM")) return ReadTiles(length);
+        if (NameIs(name, "UNIT")) return ReadUnits(length);
+        if (NameIs(name, "DIM ")) {
+            std::array<uint8_t, 4> b;
+            const uint64_t used = ReadFixed(source_, length, b);
+            map_.width = Le16(b.data());
+            map_.height = Le16(b.data() + 2);
+            map_.tileCount = static_cast<uint32_t>(map_.width) * static_cast<uint32_t>(map_.height);
+            return used;
+        }
+        if (NameIs(name, "ERA ") || NameIs(name, "ERAX")) {
+            std::array<uint8_t, 2> b;
+            const uint64_t used = ReadFixed(source_, length, b);
+            if (name[3] == 'X')
+                eraxCode_ = Le16(b.data());
+            else
+                eraCode_ = Le16(b.data());
+            return used;
+        }
+        if (NameIs(name, "OWNR")) {
+            std::array<uint8_t, kPlayerSlots> b;
+            const uint64_t used = ReadFixed(source_, length, b);
+            for (int i = 0; i < kPlayerSlots; ++i) {
+                map_.players[i].controller = b[i];
+                if (b[i] == kControllerPerson) ++map_.playerCount;
+            }
+            return used;
+        }
+        if (NameIs(name, "SIDE")) {
+            std::array<uint8_t, kPlayerSlots> b;
+            const uint64_t used = ReadFixed(source_, length, b);
+            for (int i = 0; i < kPlayerSlots; ++i) map_.players[i].race = b[i];
+            return used;
+        }
+        if (NameIs(name, "SGLD")) return ReadResource(length, &PlayerSlot::gold);
+        if (NameIs(name, "SLBR")) return ReadResource(length, &PlayerSlot::lumber);
+        if (NameIs(name, "SOIL")) return ReadResource(length, &PlayerSlot::oil);
+        return 0;
+    }
+
+    uint64_t ReadResource(uint32_t length, uint16_t PlayerSlot::*field) {
+        std::array<uint8_t, 2 * kPlayerSlots> b;
+        const uint64_t used = ReadFixed(source_, length, b);
+        for (int i = 0; i < kPlayerSlots; ++i) map_.players[i].*field = Le16(b.data() + 2 * i);
+        return used;
+    }
+
+    uint64_t ReadDescription(uint32_t length) {
+        map_.description.clear();
+        uint64_t used = 0;
+        char chunk[512];
+        while (used < length && map_.description.size() < kMaxDescription) {
+            const size_t want = std::min<uint64_t>(
+                {length - used, sizeof chunk, kMaxDescription - map_.description.size()});
+            const size_t got = source_.Read(reinterpret_cast<uint8_t*>(chunk), want);
+            used += got;
+            const char* end = std::find(chunk, chunk + got, '\0');
+            map_.description.append(chunk, static_cast<size_t>(end - chunk));
+            if (end != chunk + got || got < want) break;
+        }
+        return used;
+    }
+
+    // The tiles this "MTXM" section supplies, at most tileCount of them. A
+    // section before "DIM " (tileCount 0) supplies none.
+    uint64_t ReadTiles(uint32_t length) {
+        auto& tiles = map_.tiles;
+        tiles.clear();
+        const uint64_t wanted = std::min<uint64_t>(length / 2, map_.tileCount);
+        if (const auto remaining = source_.Remaining())
+            tiles.reserve(std::min<uint64_t>(wanted, *remaining / 2));
+        uint8_t chunk[8192];
+        while (tiles.size() < wanted) {
+            const size_t want = std::min<uint64_t>(wanted - tiles.size(), sizeof chunk / 2) * 2;
+            const size_t got = source_.Read(chunk, want);
+            const size_t old = tiles.size();
+            tiles.resize(old + got / 2);
+            for (size_t i = 0; i < got / 2; ++i) tiles[old + i] = Le16(chunk + 2 * i);
+            if (got < want) {
+                tiles.shrink_to_fit();
+                return old * 2 + got;
+            }
+        }
+        return wanted * 2;
+    }
+
+    uint64_t ReadUnits(uint32_t length) {
+        uint64_t records = length / 8;
+        uint64_t used = 0;
+        uint8_t chunk[8 * 256];
+        while (records > 0) {
+            const size_t want = std::min<uint64_t>(records, sizeof chunk / 8) * 8;
+            const size_t got = source_.Read(chunk, want);
+            used += got;
+            for (size_t off = 0; off + 8 <= got; off += 8) AddUnitRecord(chunk + off);
+            if (got < want) break;
+            records -= want / 8;
+        }
+        return used;
+    }
+
+    void AddUnitRecord(const uint8_t* record) {
+        const uint16_t x = Le16(record);
+        const uint16_t y = Le16(record + 2);
+        const uint8_t type = record[4];
+        const uint8_t owner = record[5];
+        const uint16_t data = Le16(record + 6);
+        switch (type) {
+            case kGoldMineType:
+            case kOilPatchType: {
+                const uint32_t amount = static_cast<uint32_t>(data) * 2500u;
+                const bool gold = type == kGoldMineType;
+                (gold ? map_.totalGold : map_.totalOil) += amount;
+                (gold ? map_.goldMines : map_.oilPatches).push_back({x, y, amount});
+                break;
+            }
+            case kHumanStartType:
+            case kOrcStartType:
+                if (owner < kPlayerSlots) {
+                    map_.players[owner].startX = x;
+                    map_.players[owner].startY = y;
+                }
+                break;
+            default:
+                if (owner < kPlayerSlots) map_.playerUnits[owner].push_back({x, y, type, data});
+                break;
+        }
+    }
+
+    Source& source_;
+    PudMap& map_;
+    uint16_t eraCode_ = 0;
+    std::optional<uint16_t> eraxCode_;
+};
+
+template <typename Source>
+bool ReadPud(Source& source, PudMap& map, MessageSink& sink) {
+    SectionWalker<Source> walker(source, map);
+    if (!walker.ReadTypeSection()) {
+        sink.ShowMessage(kMsgNotAPud);
+        return false;
+    }
+    walker.ReadSections();
+    return true;
+}
+
+}  // namespace
+
 bool PudMap::Read(const std::string& path, MessageSink& sink) {
-    (void)path;
-    sink.ShowMessage(kMsgCouldNotOpen);
-    return false;
+    Clear();
+    auto file = FileSource::Open(path);
+    if (!file) {
+        sink.ShowMessage(kMsgCouldNotOpen);
+        return false;
+    }
+    if (!ReadPud(*file, *this, sink)) return false;
+    Analyse(path);
+    return true;
 }
 
-bool PudMap::ReadFromMemory(std::span<const uint8_t>, const std::string&, MessageSink& sink) {
-    sink.ShowMessage(kMsgNotAPud);
-    return false;
+bool PudMap::ReadFromMemory(std::span<const uint8_t> bytes, const std::string& path,
+                            MessageSink& sink) {
+    Clear();
+    MemorySource memory(bytes);
+    if (!ReadPud(memory, *this, sink)) return false;
+    Analyse(path);
+    return true;
 }
-
-void PudMap::Analyse(const std::string&) {}
 
 }  // namespace tarnwick

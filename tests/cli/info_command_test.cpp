@@ -1,0 +1,177 @@
+// Runs the built tarnwick-cli's info command and checks its output and exit
+// status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "pud/pudbuilder.h"
+#include "pud/pudmap.h"
+#include "pud/pudreport.h"
+#include "pud/recordingsink.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::PudBuilder;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+class InfoCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tarnwick_cli_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const Bytes& bytes) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    CliRun Info(const std::vector<std::string>& args) {
+        std::string command = Quote(TARNWICK_CLI) + " info";
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    }
+
+    fs::path dir_;
+};
+
+Bytes SmallMap(std::string_view description) {
+    PudBuilder b;
+    b.Description(description)
+        .Dim(2, 2)
+        .Era(3)
+        .Owners({5, 4, 3, 3, 3, 3, 3, 3})
+        .Tiles({0x70, 0x70, 0x10, 0x50})
+        .Units({{0, 0, 0x5E, 0, 0}, {0, 1, 0x5C, 15, 4}, {1, 1, 0x02, 0, 0}});
+    return b.bytes();
+}
+
+std::string ExpectedText(const std::string& path) {
+    PudMap map;
+    test::RecordingSink sink;
+    EXPECT_TRUE(map.Read(path, sink));
+    std::string text;
+    for (const std::string& line : BuildReport(map)) text += line + "\n";
+    return text;
+}
+
+TEST_F(InfoCommand, PrintsTheReportOfEachMapWithABlankLineBetween) {
+    const std::string a = Write("a.pud", SmallMap("First"));
+    const std::string b = Write("b.pud", SmallMap("Second"));
+    const CliRun run = Info({a, b});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ExpectedText(a) + "\n" + ExpectedText(b));
+    EXPECT_NE(run.out.find("File Name:    a.pud\nDescription:  First\n"), std::string::npos);
+}
+
+TEST_F(InfoCommand, ReportsFailedFilesAndGoesOn) {
+    const std::string good = Write("good.pud", SmallMap("Good"));
+    const std::string junk = Write("junk.pud", Bytes{'P', 'K', 3, 4, 0, 0, 0, 0});
+    const std::string missing = (dir_ / "missing.pud").string();
+    const CliRun run = Info({missing, good, junk});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, ExpectedText(good));
+    EXPECT_EQ(run.err,
+              missing + ": Could not open file\n" + junk + ": Not a Warcraft II PUD file\n");
+}
+
+TEST_F(InfoCommand, RejectsBadUsage) {
+    for (const auto& args : {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "x.pud"}}) {
+        const CliRun run = Info(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Usage: tarnwick-cli info"), std::string::npos);
+    }
+    const CliRun help = Info({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: tarnwick-cli info"), std::string::npos);
+}
+
+TEST_F(InfoCommand, DoubleDashEndsOptions) {
+    const std::string odd = Write("--json", SmallMap("Odd name"));
+    const CliRun run = Info({"--", odd});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Description:  Odd name"), std::string::npos);
+}
+
+TEST_F(InfoCommand, JsonHasOneValidObjectPerMap) {
+    // Windows code page text with a control character and a quote in it.
+    const std::string a = Write("a.pud", SmallMap("Caf\xE9 \x93quoted\x94 \x01 \"x\""));
+    const std::string b = Write("b.pud", SmallMap("Plain"));
+    const CliRun run = Info({"--json", a, b});
+    EXPECT_EQ(run.status, 0);
+    std::istringstream lines(run.out);
+    std::vector<nlohmann::json> maps;
+    for (std::string line; std::getline(lines, line);) maps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(maps.size(), 2u);
+    const auto& m = maps[0];
+    EXPECT_EQ(m["description"], "Caf\u00E9 \u201Cquoted\u201D \u0001 \"x\"");
+    EXPECT_EQ(m["fileName"], "a.pud");
+    EXPECT_EQ(m["width"], 2);
+    EXPECT_EQ(m["era"], 3);
+    EXPECT_EQ(m["terrain"], "Swamp");
+    EXPECT_EQ(m["playerCount"], 1);
+    EXPECT_EQ(m["totalGold"], 10000);
+    EXPECT_EQ(m["statistics"]["forestPercent"], 50);
+    EXPECT_EQ(m["statistics"]["startMineMax"], 10000);
+    ASSERT_EQ(m["players"].size(), 8u);
+    EXPECT_EQ(m["players"][0]["controllerName"], "Person");
+    EXPECT_EQ(m["players"][0]["unitCounts"][0]["name"], "Peasant");
+    EXPECT_EQ(m["players"][0]["units"].size(), 1u);
+    EXPECT_EQ(m["goldMines"][0]["amount"], 10000);
+    EXPECT_EQ(m["report"][1], "Description:  Caf\u00E9 \u201Cquoted\u201D \u0001 \"x\"");
+    EXPECT_EQ(maps[1]["description"], "Plain");
+}
+
+TEST_F(InfoCommand, LoadsEverySampleMap) {
+    const fs::path samples = fs::path(TARNWICK_SOURCE_DIR) / "samples";
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(samples))
+        if (entry.path().extension() == ".pud") files.push_back(entry.path().string());
+    if (files.empty()) GTEST_SKIP() << "no sample maps";
+    const CliRun run = Info(files);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    size_t reports = 0;
+    for (size_t at = 0; (at = run.out.find("File Name:    ", at)) != std::string::npos; ++at)
+        ++reports;
+    EXPECT_EQ(reports, files.size());
+}
+
+}  // namespace
+}  // namespace tarnwick

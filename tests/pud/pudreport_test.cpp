@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "pud/pudreport.h"
+#include "pudbuilder.h"
+#include "recordingsink.h"
+
+namespace tarnwick {
+namespace {
+
+using test::PudBuilder;
+
+TEST(FormatThousands, GroupsByThree) {
+    const std::pair<uint32_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {2500, "2,500"},
+        {999999, "999,999"},
+        {1000000, "1,000,000"},
+        {1005007, "1,005,007"},
+        {163837500, "163,837,500"},
+        {4294967295u, "4,294,967,295"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text);
+}
+
+PudReport ReportOf(const PudBuilder& b, const std::string& path = "C:\\maps\\Test Map.pud") {
+    PudMap map;
+    test::RecordingSink sink;
+    EXPECT_TRUE(map.ReadFromMemory(b.bytes(), path, sink));
+    return BuildReport(map);
+}
+
+TEST(Report, WritesTheSummaryAndOnePlayerBlockPerUsedSlot) {
+    std::vector<uint16_t> tiles(32 * 32, 0x0050);
+    std::fill_n(tiles.begin(), 128, 0x0070);
+    PudBuilder b;
+    b.Description("100% fun \xE9")
+        .Dim(32, 32)
+        .Era(1)
+        .Owners({5, 3, 4, 3, 3, 3, 3, 0})
+        .Sides({1, 0, 0, 0, 0, 0, 0, 7})
+        .Words("SGLD", {2000, 0, 5, 0, 0, 0, 0, 0})
+        .Words("SLBR", {1000, 0, 0, 0, 0, 0, 0, 0})
+        .Words("SOIL", {1000, 0, 0, 0, 0, 0, 0, 0})
+        .Tiles(tiles)
+        .Units({{10, 10, 0x5E, 0, 0},
+                {10, 11, 0x5C, 15, 4},
+                {30, 30, 0x5C, 15, 10},
+                {5, 5, 0x5D, 15, 4},
+                {1, 1, 0x01, 0, 0}});
+    b.Units({{2, 2, 0x03, 0, 0}});
+    for (int i = 0; i < 11; ++i) b.Units({{3, 3, 0x03, 0, 0}});
+    for (int i = 0; i < 120; ++i) b.Units({{4, 4, 0x00, 2, 0}});
+    const PudReport expected = {
+        "File Name:    Test Map.pud",
+        "Description:  100% fun \xE9",
+        "Dimensions:   32 x 32",
+        "Terrain:      Winter",
+        "No.Players:   1",
+        " ",
+        "% Open Land:  87",
+        "% Forest:     13",
+        "% Water:      0",
+        "% Mountains:  0",
+        " ",
+        "Total Gold:   35,000 (2 mines)",
+        "Total Oil:    10,000 (1 patches)",
+        "Total Lumber: 11,400",
+        "Start Mines:  10,000",
+        "Other Mines:  25,000",
+        " ",
+        "Player 1 (Red) Person - Orc",
+        "  (G=2000  L=1000  O=1000)",
+        "    1 Grunt",
+        "   12 Peon",
+        " ",
+        "Player 3 (Green) Computer - Human",
+        "  (G=5  L=0  O=0)",
+        "  120 Footman",
+        " ",
+        "Player 8 (Yellow) Unknown - Unknown",
+        "  (G=0  L=0  O=0)",
+    };
+    EXPECT_EQ(ReportOf(b), expected);
+}
+
+TEST(Report, MinesOfNothingAndRanges) {
+    PudBuilder b;
+    b.Owners({5, 5, 3, 3, 3, 3, 3, 3})
+        .Units({{10, 10, 0x5E, 0, 0},
+                {50, 50, 0x5E, 1, 0},
+                {9, 9, 0x5C, 15, 4},
+                {49, 49, 0x5C, 15, 10},
+                {90, 90, 0x5C, 15, 0},
+                {80, 80, 0x5C, 15, 0}});
+    const PudReport r = ReportOf(b);
+    EXPECT_EQ(r[11], "Total Gold:   35,000 (4 mines)");
+    EXPECT_EQ(r[14], "Start Mines:  10,000 - 25,000");
+    EXPECT_EQ(r[15], "Other Mines:  None");
+
+    const PudReport empty =
+        ReportOf(PudBuilder().Units({{1, 1, 0x5C, 15, 0}, {5, 5, 0x5C, 15, 0}}));
+    EXPECT_EQ(empty[11], "Total Gold:   0 (2 mines)");
+    EXPECT_EQ(empty[12], "Total Oil:    0");
+}
+
+TEST(Report, MapOfEmptySlotsEndsWithOtherMines) {
+    const PudReport r = ReportOf(PudBuilder().Owners({3, 3, 3, 3, 3, 3, 3, 3}));
+    ASSERT_EQ(r.size(), 16u);
+    EXPECT_EQ(r.back(), "Other Mines:  None");
+    EXPECT_EQ(r[3], "Terrain:      Forest");
+    EXPECT_EQ(r[6], "% Open Land:  100");
+}
+
+TEST(Report, UnknownTerrainAndControllerCodesSayUnknown) {
+    const PudReport r = ReportOf(PudBuilder().Era(4).Owners({1, 3, 3, 3, 3, 3, 3, 3}).Sides({3}));
+    EXPECT_EQ(r[3], "Terrain:      Unknown");
+    EXPECT_EQ(r[17], "Player 1 (Red) Unknown - Unknown");
+}
+
+}  // namespace
+}  // namespace tarnwick
