@@ -5,16 +5,13 @@
 #include "mappicture/maprenderer.h"
 #include "mappicture/markerscale.h"
 #include "mappicture/schemepalette.h"
-#include "mappicture/temporarypudtables.h"
+#include "pud/nametables.h"
+#include "pud/unittypes.h"
 
 namespace tarnwick {
 
 namespace {
 
-constexpr uint8_t kControllerEmpty = 3;
-constexpr uint8_t kControllerPerson = 5;
-constexpr unsigned kGoldMineType = 0x5C;
-constexpr unsigned kOilPatchType = 0x5D;
 // Schemes from here on are for two-colour printers and use the print colours.
 constexpr uint16_t kFirstPrintScheme = 50;
 
@@ -44,7 +41,7 @@ std::vector<gfx::Rect> DrawSites(gfx::Surface& target, const std::vector<Resourc
     std::vector<gfx::Rect> boxes;
     boxes.reserve(sites.size());
     for (const ResourceSite& site : sites) {
-        boxes.push_back(SiteBox(scale, x0, y0, site.x, site.y, MarkerUnitSize(type)));
+        boxes.push_back(SiteBox(scale, x0, y0, site.x, site.y, UnitTypeSize(type)));
         target.FillRect(boxes.back(), color);
     }
     return boxes;
@@ -117,7 +114,7 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
         }
         const uint8_t brush = print ? inks.navy : inks.player[p];
         for (const PudUnit& unit : map.playerUnits[p]) {
-            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, MarkerUnitSize(unit.type)),
+            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, UnitTypeSize(unit.type)),
                            gfx::kNullPen, brush);
         }
     }
