@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/reportlines.h"
+#include "pud/pudreport.h"
 
 namespace tarnwick {
 

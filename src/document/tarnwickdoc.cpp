@@ -148,39 +148,41 @@ void CTarnwickDoc::SetViewMode(uint16_t mode) {
 }
 
 bool CTarnwickDoc::OnCommand(uint16_t id) {
-    const std::optional<CommandState> state = UpdateCommand(id);
-    if (state && !state->enabled) return true;
+    void (CTarnwickDoc::*handler)() = nullptr;
     switch (id) {
         case ID_FILE_BROWSE:
-            OnBrowse();
-            return true;
+            handler = &CTarnwickDoc::OnBrowse;
+            break;
         case ID_NAVIGATE_FIRST:
-            OnNavigateFirst();
-            return true;
+            handler = &CTarnwickDoc::OnNavigateFirst;
+            break;
         case ID_NAVIGATE_LAST:
-            OnNavigateLast();
-            return true;
+            handler = &CTarnwickDoc::OnNavigateLast;
+            break;
         case ID_NAVIGATE_NEXT:
-            OnNavigateNext();
-            return true;
+            handler = &CTarnwickDoc::OnNavigateNext;
+            break;
         case ID_NAVIGATE_PREVIOUS:
-            OnNavigatePrevious();
-            return true;
+            handler = &CTarnwickDoc::OnNavigatePrevious;
+            break;
         case ID_VIEW_ALL_UNITS:
-            OnViewAllUnits();
-            return true;
+            handler = &CTarnwickDoc::OnViewAllUnits;
+            break;
         case ID_VIEW_START_POSITIONS:
-            OnViewStartPositions();
-            return true;
+            handler = &CTarnwickDoc::OnViewStartPositions;
+            break;
         case ID_FILE_RELOAD:
-            OnReload();
-            return true;
+            handler = &CTarnwickDoc::OnReload;
+            break;
         case ID_FILE_SAVE_PUD_INFO:
-            OnSavePudInfo();
-            return true;
+            handler = &CTarnwickDoc::OnSavePudInfo;
+            break;
         default:
             return false;
     }
+    // A disabled command is never carried out; the handlers rely on that.
+    if (UpdateCommand(id)->enabled) (this->*handler)();
+    return true;
 }
 
 std::optional<CommandState> CTarnwickDoc::UpdateCommand(uint16_t id) const {

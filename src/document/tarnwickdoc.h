@@ -7,9 +7,9 @@
 
 #include "document/browsedialog.h"
 #include "document/commandids.h"
-#include "document/reportlines.h"
 #include "document/shellservices.h"
 #include "pud/pudmap.h"
+#include "pud/pudreport.h"
 
 namespace tarnwick {
 

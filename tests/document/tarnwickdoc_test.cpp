@@ -1,0 +1,357 @@
+#include "document/tarnwickdoc.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "recordingshell.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::PudBytes;
+using testing::ReadFile;
+using testing::RecordingShell;
+using testing::ScratchDir;
+using Calls = std::vector<std::string>;
+
+// A document with its recording shell and a directory of maps: a.pud, b.pud and
+// c.pud load (32, 64 and 96 tiles wide), bad.pud is not a map.
+struct World {
+    World() {
+        dir.Write("a.pud", PudBytes(32, 32, "first"));
+        dir.Write("b.pud", PudBytes(64, 64, "second"));
+        dir.Write("c.pud", PudBytes(96, 96, "third"));
+        dir.Write("bad.pud", "PUD? no");
+    }
+    std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+    void Browse(std::vector<std::string> names) {
+        shell.browseAnswers.push_back(BrowseSelection{dir.path().string(), std::move(names)});
+        doc.OnBrowse();
+    }
+    int ShownWidth() const { return doc.GetMap() ? doc.GetMap()->width : -1; }
+
+    ScratchDir dir;
+    RecordingShell shell;
+    CTarnwickDoc doc{shell};
+};
+
+const char* const kNotAPud = "Not a Warcraft II PUD file";
+
+TEST(TarnwickDocTest, EnablingRulesFollowTheBrowseState) {
+    struct Expect {
+        bool first, last, next, previous, needsMap;
+        const char* pane;
+    };
+    const struct {
+        const char* state;
+        std::function<void(World&)> reach;
+        Expect expect;
+    } cases[] = {
+        {"before a map", [](World&) {}, {false, false, false, false, false, ""}},
+        {"single file",
+         [](World& w) { w.doc.OpenFromShell(w.Path("a.pud")); },
+         {false, false, false, false, true, ""}},
+        {"browse of one",
+         [](World& w) { w.Browse({"b.pud"}); },
+         {false, false, false, false, true, "Browsing 1 of 1"}},
+        {"first of three",
+         [](World& w) {
+             w.Browse({"c.pud", "a.pud", "b.pud"});
+         },
+         {false, true, true, false, true, "Browsing 1 of 3"}},
+        {"middle of three",
+         [](World& w) {
+             w.Browse({"c.pud", "a.pud", "b.pud"});
+             w.doc.OnNavigateNext();
+         },
+         {true, true, true, true, true, "Browsing 2 of 3"}},
+        {"last of three",
+         [](World& w) {
+             w.Browse({"c.pud", "a.pud", "b.pud"});
+             w.doc.OnNavigateLast();
+         },
+         {true, false, false, true, true, "Browsing 3 of 3"}},
+        {"back at the first",
+         [](World& w) {
+             w.Browse({"c.pud", "a.pud", "b.pud"});
+             w.doc.OnNavigateLast();
+             w.doc.OnNavigatePrevious();
+             w.doc.OnNavigateFirst();
+         },
+         {false, true, true, false, true, "Browsing 1 of 3"}},
+        {"browse of a failing file only",
+         [](World& w) { w.Browse({"bad.pud"}); },
+         {false, false, false, false, false, "Browsing 1 of 1"}},
+    };
+    for (const auto& c : cases) {
+        World w;
+        c.reach(w);
+        const Expect& e = c.expect;
+        const auto enabled = [&](uint16_t id) { return w.doc.UpdateCommand(id)->enabled; };
+        SCOPED_TRACE(c.state);
+        EXPECT_EQ(enabled(ID_NAVIGATE_FIRST), e.first);
+        EXPECT_EQ(enabled(ID_NAVIGATE_LAST), e.last);
+        EXPECT_EQ(enabled(ID_NAVIGATE_NEXT), e.next);
+        EXPECT_EQ(enabled(ID_NAVIGATE_PREVIOUS), e.previous);
+        for (uint16_t id : {ID_FILE_RELOAD, ID_FILE_SAVE_PUD_INFO, ID_FILE_SAVE_GIF, ID_FILE_PRINT,
+                            ID_FILE_PRINT_PREVIEW}) {
+            EXPECT_EQ(enabled(id), e.needsMap) << id;
+        }
+        for (uint16_t id :
+             {ID_FILE_BROWSE, ID_FILE_PRINT_SETUP, ID_VIEW_ALL_UNITS, ID_VIEW_START_POSITIONS}) {
+            EXPECT_TRUE(enabled(id)) << id;
+        }
+        EXPECT_EQ(w.doc.BrowsingPaneText(), e.pane);
+    }
+}
+
+TEST(TarnwickDocTest, DisabledCommandsAreNotCarriedOut) {
+    World w;
+    for (uint16_t id : {ID_NAVIGATE_FIRST, ID_NAVIGATE_LAST, ID_NAVIGATE_NEXT, ID_NAVIGATE_PREVIOUS,
+                        ID_FILE_RELOAD, ID_FILE_SAVE_PUD_INFO}) {
+        EXPECT_TRUE(w.doc.OnCommand(id)) << id;
+    }
+    EXPECT_EQ(w.shell.Take(), Calls{});
+    // Commands of the views and the application go on to them.
+    for (uint16_t id : {ID_FILE_SAVE_GIF, ID_FILE_PRINT, ID_FILE_OPEN, ID_APP_ABOUT}) {
+        EXPECT_FALSE(w.doc.OnCommand(id)) << id;
+        EXPECT_EQ(w.doc.UpdateCommand(ID_FILE_OPEN), std::nullopt);
+    }
+
+    w.Browse({"a.pud", "b.pud"});
+    w.shell.Take();
+    EXPECT_TRUE(w.doc.OnCommand(ID_NAVIGATE_NEXT));
+    EXPECT_EQ(w.ShownWidth(), 64);
+    EXPECT_TRUE(w.doc.OnCommand(ID_NAVIGATE_NEXT));  // at the last file: nothing
+    EXPECT_EQ(w.doc.BrowsingPaneText(), "Browsing 2 of 2");
+}
+
+TEST(TarnwickDocTest, LoadReplacesEverythingOnlyOnSuccess) {
+    World w;
+    EXPECT_FALSE(w.doc.TakeMapChanged());
+    ASSERT_TRUE(w.doc.LoadPud(w.Path("a.pud")));
+    EXPECT_EQ(w.shell.Take(), (Calls{"wait on", "clear text pane", "wait off"}));
+    EXPECT_EQ(w.ShownWidth(), 32);
+    EXPECT_EQ(w.doc.GetCurrentPath(), w.Path("a.pud"));
+    EXPECT_FALSE(w.doc.GetReportLines().empty());
+    EXPECT_TRUE(w.doc.TakeMapChanged());
+    EXPECT_FALSE(w.doc.TakeMapChanged());
+
+    const PudMap* const shown = w.doc.GetMap();
+    const PudReport report = w.doc.GetReportLines();
+    for (const char* failing : {"bad.pud", "missing.pud"}) {
+        EXPECT_FALSE(w.doc.LoadPud(w.Path(failing)));
+        const Calls calls = w.shell.Take();
+        ASSERT_EQ(calls.size(), 3u) << failing;
+        EXPECT_EQ(calls.front(), "wait on");
+        EXPECT_EQ(calls[1].rfind("message ", 0), 0u) << calls[1];
+        EXPECT_EQ(calls.back(), "wait off");
+        EXPECT_EQ(w.doc.GetMap(), shown);
+        EXPECT_EQ(w.doc.GetReportLines(), report);
+        EXPECT_EQ(w.doc.GetCurrentPath(), w.Path("a.pud"));
+        EXPECT_FALSE(w.doc.TakeMapChanged());
+    }
+}
+
+TEST(TarnwickDocTest, BrowseLoadsTheFirstFileInNameOrder) {
+    World w;
+    w.Browse({"c.pud", "b.pud", "a.pud"});
+    EXPECT_EQ(w.doc.GetBrowseList(),
+              (std::vector<std::string>{w.Path("a.pud"), w.Path("b.pud"), w.Path("c.pud")}));
+    EXPECT_EQ(w.ShownWidth(), 32);
+    // Title and path name are the bare name; the file is not a recent one.
+    EXPECT_EQ(w.doc.GetTitle(), "a.pud");
+    EXPECT_EQ(w.doc.GetPathName(), "a.pud");
+    EXPECT_EQ(w.shell.Take(), (Calls{"browse dialog", "wait on", "clear text pane", "wait off",
+                                     "caption a.pud", "invalidate all"}));
+    EXPECT_TRUE(w.doc.TakeMapChanged());
+}
+
+TEST(TarnwickDocTest, CancelOrOverflowEndsBrowsingAndKeepsTheMap) {
+    const struct {
+        const char* what;
+        std::optional<BrowseSelection> answer;
+        Calls calls;
+    } cases[] = {
+        {"cancel", std::nullopt, {"browse dialog"}},
+        {"overflow",
+         BrowseSelection{"/maps", {std::string(kBrowseNameCapacity, 'n')}},
+         {"browse dialog", std::string("message ") + kMsgTooManyFiles}},
+        {"empty pick", BrowseSelection{"/maps", {}}, {"browse dialog"}},
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.Browse({"a.pud", "b.pud"});
+        w.doc.OnNavigateNext();
+        w.shell.Take();
+        w.shell.browseAnswers.push_back(c.answer);
+        w.doc.OnBrowse();
+        EXPECT_EQ(w.shell.Take(), c.calls) << c.what;
+        EXPECT_EQ(w.doc.GetBrowseCount(), 0) << c.what;
+        EXPECT_TRUE(w.doc.GetBrowseList().empty()) << c.what;
+        EXPECT_EQ(w.doc.BrowsingPaneText(), "") << c.what;
+        EXPECT_FALSE(w.doc.CanNavigateFirst() || w.doc.CanNavigatePrevious()) << c.what;
+        EXPECT_EQ(w.ShownWidth(), 64) << c.what;
+        EXPECT_EQ(w.doc.GetTitle(), "b.pud") << c.what;
+    }
+}
+
+TEST(TarnwickDocTest, AFailingFileStillBecomesThePosition) {
+    World w;
+    w.Browse({"a.pud", "bad.pud", "c.pud"});
+    const PudReport firstReport = w.doc.GetReportLines();
+    w.doc.TakeMapChanged();
+    w.shell.Take();
+
+    w.doc.OnNavigateNext();
+    EXPECT_EQ(w.shell.Messages(), Calls{kNotAPud});
+    EXPECT_EQ(w.ShownWidth(), 32);
+    EXPECT_EQ(w.doc.GetReportLines(), firstReport);
+    EXPECT_EQ(w.doc.GetTitle(), "a.pud");
+    EXPECT_EQ(w.doc.BrowsingPaneText(), "Browsing 2 of 3");
+    EXPECT_FALSE(w.doc.TakeMapChanged());
+    w.shell.Take();
+
+    w.doc.OnNavigateNext();
+    EXPECT_EQ(w.ShownWidth(), 96);
+    EXPECT_EQ(w.doc.BrowsingPaneText(), "Browsing 3 of 3");
+    EXPECT_EQ(w.doc.GetTitle(), "c.pud");
+
+    w.doc.OnNavigatePrevious();
+    EXPECT_EQ(w.ShownWidth(), 96);
+    EXPECT_EQ(w.doc.BrowsingPaneText(), "Browsing 2 of 3");
+    EXPECT_EQ(w.shell.Messages(), Calls{kNotAPud});
+}
+
+TEST(TarnwickDocTest, ReloadReadsTheFileAgainAndKeepsThePlace) {
+    World w;
+    w.Browse({"a.pud", "b.pud", "c.pud"});
+    w.doc.OnNavigateNext();
+    w.doc.TakeMapChanged();
+    w.dir.Write("b.pud", PudBytes(128, 128, "edited"));
+    w.shell.Take();
+
+    w.doc.OnReload();
+    EXPECT_EQ(w.ShownWidth(), 128);
+    EXPECT_TRUE(w.doc.TakeMapChanged());
+    EXPECT_FALSE(w.doc.TakeMapChanged());
+    EXPECT_EQ(w.shell.Take(), (Calls{"wait on", "clear text pane", "wait off", "invalidate all"}));
+    EXPECT_EQ(w.doc.GetTitle(), "b.pud");
+    EXPECT_EQ(w.doc.BrowsingPaneText(), "Browsing 2 of 3");
+    EXPECT_EQ(w.doc.GetBrowseList().size(), 3u);
+
+    // Reload of the same, unchanged file is a new load all the same.
+    w.doc.OnReload();
+    EXPECT_TRUE(w.doc.TakeMapChanged());
+
+    std::filesystem::remove(w.Path("b.pud"));
+    w.shell.Take();
+    w.doc.OnReload();
+    EXPECT_EQ(w.ShownWidth(), 128);
+    EXPECT_EQ(w.shell.Messages(), Calls{"Could not open file"});
+    EXPECT_FALSE(w.doc.TakeMapChanged());
+}
+
+TEST(TarnwickDocTest, ViewModeRedrawsTheMapViewOnlyOnAChange) {
+    World w;
+    const struct {
+        uint16_t command;
+        bool redraw;
+        uint16_t mode;
+    } steps[] = {
+        {ID_VIEW_START_POSITIONS, false, VIEW_START_POSITIONS},
+        {ID_VIEW_ALL_UNITS, true, VIEW_ALL_UNITS},
+        {ID_VIEW_ALL_UNITS, false, VIEW_ALL_UNITS},
+        {ID_VIEW_START_POSITIONS, true, VIEW_START_POSITIONS},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(w.doc.OnCommand(step.command));
+        EXPECT_EQ(w.shell.Take(), step.redraw ? Calls{"invalidate map view"} : Calls{});
+        EXPECT_EQ(w.doc.GetViewMode(), step.mode);
+        EXPECT_EQ(w.doc.UpdateCommand(ID_VIEW_ALL_UNITS)->checked, step.mode == VIEW_ALL_UNITS);
+        EXPECT_EQ(w.doc.UpdateCommand(ID_VIEW_START_POSITIONS)->checked,
+                  step.mode == VIEW_START_POSITIONS);
+    }
+}
+
+TEST(TarnwickDocTest, OpenThroughTheShell) {
+    World w;
+    w.Browse({"a.pud", "b.pud"});
+    w.shell.Take();
+
+    // Opening ends browsing even when the file fails, and a failing recent
+    // entry leaves the list.
+    EXPECT_EQ(w.doc.OpenFromShell(w.Path("bad.pud"), true), OpenOutcome::Failed);
+    EXPECT_EQ(w.doc.GetBrowseCount(), 0);
+    EXPECT_EQ(w.ShownWidth(), 32);
+    EXPECT_EQ(w.doc.GetTitle(), "a.pud");
+    Calls calls = w.shell.Take();
+    EXPECT_EQ(calls.back(), "recent remove " + w.Path("bad.pud"));
+
+    EXPECT_EQ(w.doc.OpenFromShell(w.Path("missing.pud")), OpenOutcome::Failed);
+    calls = w.shell.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "recent remove " + w.Path("missing.pud")), 0);
+
+    // After a browse step the path name is the bare name: the full path loads.
+    EXPECT_EQ(w.doc.OpenFromShell(w.Path("a.pud")), OpenOutcome::Loaded);
+    EXPECT_EQ(w.doc.GetPathName(), w.Path("a.pud"));
+    EXPECT_EQ(w.doc.GetTitle(), "a.pud");
+    EXPECT_EQ(w.shell.Take(), (Calls{"wait on", "clear text pane", "wait off", "caption a.pud",
+                                     "recent add " + w.Path("a.pud"), "invalidate all"}));
+
+    // The same file again, however spelled, loads nothing.
+    const std::string sameFile = (w.dir.path() / "." / "a.pud").string();
+    EXPECT_EQ(w.doc.OpenFromShell(sameFile), OpenOutcome::AlreadyOpen);
+    EXPECT_EQ(w.shell.Take(), Calls{});
+    EXPECT_FALSE(w.doc.TakeMapChanged() && w.doc.TakeMapChanged());
+
+    // Names that differ in letter case are different files here.
+    w.dir.Write("A.pud", PudBytes(48, 48));
+    EXPECT_EQ(w.doc.OpenFromShell(w.Path("A.pud")), OpenOutcome::Loaded);
+    EXPECT_EQ(w.ShownWidth(), 48);
+}
+
+TEST(TarnwickDocTest, SavePudInfoWritesTheReport) {
+    World w;
+    const std::string map = w.dir.Write("DUEL.PUD", PudBytes(32, 32, "Duel"));
+    ASSERT_EQ(w.doc.OpenFromShell(map), OpenOutcome::Loaded);
+    std::string expected;
+    for (const auto& line : w.doc.GetReportLines()) expected += line + "\r\n";
+    const std::string target = (w.dir.path() / "DUEL.txt").string();
+    w.shell.Take();
+
+    w.shell.saveAnswers.push_back(std::nullopt);
+    w.doc.OnSavePudInfo();
+    EXPECT_EQ(w.shell.Take(), Calls{"save dialog DUEL.txt"});
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    w.dir.Write("DUEL.txt", "an old report that is longer than the new one ...........");
+    w.shell.saveAnswers.push_back(target);
+    EXPECT_TRUE(w.doc.OnCommand(ID_FILE_SAVE_PUD_INFO));
+    EXPECT_EQ(w.shell.Take(), Calls{"save dialog DUEL.txt"});
+    EXPECT_EQ(ReadFile(target), expected);
+}
+
+TEST(TarnwickDocTest, SavePudInfoReportsATargetItCannotWrite) {
+    World w;
+    w.doc.OpenFromShell(w.Path("a.pud"));
+    std::filesystem::create_directory(w.dir.path() / "taken.txt");
+    const std::string old = w.dir.Write("old.txt", "keep me");
+    const std::string targets[] = {
+        (w.dir.path() / "taken.txt").string(),
+        (w.dir.path() / "nowhere" / "old.txt").string(),
+    };
+    for (const auto& target : targets) {
+        w.shell.Take();
+        w.shell.saveAnswers.push_back(target);
+        w.doc.OnSavePudInfo();
+        EXPECT_EQ(w.shell.Messages(), Calls{"Could not open " + target});
+    }
+    EXPECT_EQ(ReadFile(old), "keep me");
+    EXPECT_EQ(w.dir.Entries(), (std::vector<std::string>{"a.pud", "b.pud", "bad.pud", "c.pud",
+                                                         "old.txt", "taken.txt"}));
+}
+
+}  // namespace
+}  // namespace tarnwick
