@@ -31,9 +31,13 @@ public:
     virtual void SetCaption(const std::string& documentName) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
-    // Modal multi-select open dialog titled "Browse"; nullopt on cancel.
+    // Modal multi-select open dialog: title and confirm button "Browse", one
+    // filter "Pud Files (*.pud)" matching ".pud" in any letter case, files need
+    // not exist. nullopt on cancel. The document checks the size of the pick.
     virtual std::optional<BrowseSelection> RunBrowseDialog() = 0;
-    // Modal save dialog for the info file; returns the chosen full path, or
+    // Modal save dialog for the info file: `proposedName` as initial name,
+    // filter "Plain Text File (*.txt)", "txt" added to a name without an
+    // extension, asks before replacing a file. Returns the chosen full path, or
     // nullopt on cancel.
     virtual std::optional<std::string> RunSaveInfoDialog(const std::string& proposedName) = 0;
     virtual void AddToRecentFiles(const std::string& path) = 0;

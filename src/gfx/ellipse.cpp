@@ -3,7 +3,9 @@
 // dy = 2j + 1 - h (twice the offset of pixel (i, j)'s centre from the box centre)
 // the test is dx^2 * h^2 + dy^2 * w^2 <= w^2 * h^2: all integers, and symmetric
 // in dx and dy, so every row is one span mirrored about the box's centre line and
-// the rows mirror about the middle row.
+// the rows mirror about the middle row. So that even a thin ellipse touches all
+// four sides of its box, the middle row(s) always span the full width and every
+// row holds at least the middle pixel(s).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -62,9 +64,10 @@ void Surface::Ellipse(const Rect& box, const Pen& pen, uint8_t brush) {
         const int yEnd = std::min(b.bottom, height_);
         for (int y = yBegin; y < yEnd; ++y) {
             const int64_t dy = 2 * (int64_t{y} - b.top) + 1 - h;
-            const int64_t dx =
+            int64_t dx =
                 narrow ? HalfSpan<uint64_t>(w, h, dy) : HalfSpan<unsigned __int128>(w, h, dy);
-            if (dx < 0) continue;
+            if (dy >= -1 && dy <= 1) dx = w - 1;
+            dx = std::max(dx, (w - 1) & 1);
             const int64_t x0 = b.left + (w - 1 - dx) / 2;
             const int64_t x1 = b.left + (w - 1 + dx) / 2 + 1;
             const int clippedX0 = static_cast<int>(std::max<int64_t>(x0, 0));

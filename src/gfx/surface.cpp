@@ -73,11 +73,11 @@ void Surface::StretchSquare(const Surface& source, int x, int y, int side) {
     // Source column of every visible destination column, computed once.
     std::vector<int> sourceColumn(static_cast<size_t>(clipped.Width()));
     for (int dx = clipped.left; dx < clipped.right; ++dx) {
-        sourceColumn[dx - clipped.left] = static_cast<int>(int64_t{dx - x} * n / side);
+        sourceColumn[dx - clipped.left] = static_cast<int>((int64_t{dx} - x) * n / side);
     }
     int previousSourceRow = -1;
     for (int dy = clipped.top; dy < clipped.bottom; ++dy) {
-        const int sourceRow = static_cast<int>(int64_t{dy - y} * n / side);
+        const int sourceRow = static_cast<int>((int64_t{dy} - y) * n / side);
         uint8_t* out = Row(dy) + clipped.left;
         if (sourceRow == previousSourceRow) {
             // Enlarging repeats source rows: copy the row just made.

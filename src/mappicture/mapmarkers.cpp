@@ -5,16 +5,13 @@
 #include "mappicture/maprenderer.h"
 #include "mappicture/markerscale.h"
 #include "mappicture/schemepalette.h"
-#include "mappicture/temporarypudtables.h"
+#include "pud/nametables.h"
+#include "pud/unittypes.h"
 
 namespace tarnwick {
 
 namespace {
 
-constexpr uint8_t kControllerEmpty = 3;
-constexpr uint8_t kControllerPerson = 5;
-constexpr unsigned kGoldMineType = 0x5C;
-constexpr unsigned kOilPatchType = 0x5D;
 // Schemes from here on are for two-colour printers and use the print colours.
 constexpr uint16_t kFirstPrintScheme = 50;
 
@@ -34,10 +31,7 @@ struct MarkerInks {
 
 // Square box of `size` tiles whose upper-left tile is (x, y).
 gfx::Rect SiteBox(const MarkerScale& scale, int x0, int y0, int64_t x, int64_t y, int64_t size) {
-    const int left = x0 + scale.Pixels(x);
-    const int top = y0 + scale.Pixels(y);
-    const int w = scale.Pixels(size);
-    return gfx::Rect{left, top, left + w, top + w};
+    return TargetRect(x0 + scale.Pixels(x), y0 + scale.Pixels(y), scale.Pixels(size));
 }
 
 // Marks one kind of resource site and returns their boxes, entry i for site i.
@@ -47,34 +41,34 @@ std::vector<gfx::Rect> DrawSites(gfx::Surface& target, const std::vector<Resourc
     std::vector<gfx::Rect> boxes;
     boxes.reserve(sites.size());
     for (const ResourceSite& site : sites) {
-        boxes.push_back(SiteBox(scale, x0, y0, site.x, site.y, MarkerUnitSize(type)));
+        boxes.push_back(SiteBox(scale, x0, y0, site.x, site.y, UnitTypeSize(type)));
         target.FillRect(boxes.back(), color);
     }
     return boxes;
 }
 
 struct StartMarkerGeometry {
-    int side;      // of the box, in pixels
-    int penWidth;  // of the large markers' outline
-    int extentX;   // of the map in the picture square
-    int extentY;
+    int64_t side;     // of the box, in pixels
+    int penWidth;     // of the large markers' outline
+    int64_t extentX;  // of the map in the picture square
+    int64_t extentY;
 };
 
 void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerScale& scale,
                      const StartMarkerGeometry& geometry, int x0, int y0, uint8_t brush,
                      const MarkerInks& inks) {
     // A box of 3 x 3 tiles centred on the start tile, held inside the map.
-    const int d = geometry.side;
-    int a = scale.Pixels(int64_t{slot.startX} - 1);
-    int b = scale.Pixels(int64_t{slot.startY} - 1);
+    const int64_t d = geometry.side;
+    int64_t a = scale.Pixels(int64_t{slot.startX} - 1);
+    int64_t b = scale.Pixels(int64_t{slot.startY} - 1);
     if (a < 0) a = 0;
     if (b < 0) b = 0;
     if (a + d > geometry.extentX) a = geometry.extentX - d;
     if (b + d > geometry.extentY) b = geometry.extentY - d;
-    const gfx::Rect box{x0 + a, y0 + b, x0 + a + d, y0 + b + d};
+    const gfx::Rect box = TargetRect(x0 + a, y0 + b, d);
     const bool person = slot.controller == kControllerPerson;
 
-    if (d > 2 * geometry.penWidth + 1) {
+    if (d > 2 * int64_t{geometry.penWidth} + 1) {
         const gfx::Pen pen{geometry.penWidth, inks.outline};
         if (person) {
             target.Ellipse(box, pen, brush);
@@ -120,7 +114,7 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
         }
         const uint8_t brush = print ? inks.navy : inks.player[p];
         for (const PudUnit& unit : map.playerUnits[p]) {
-            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, MarkerUnitSize(unit.type)),
+            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, UnitTypeSize(unit.type)),
                            gfx::kNullPen, brush);
         }
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mappicture/temporarypudtables.h"
+#include "pud/nametables.h"
 
 namespace tarnwick {
 
@@ -66,7 +66,7 @@ gfx::Palette256 ComposedPalette(uint16_t scheme) {
 
 gfx::Rgb PlayerMarkerColor(int player) {
     if (player < 0 || player >= 8) return gfx::Rgb{};
-    const uint32_t value = PlayerColorValue(player);
+    const uint32_t value = PlayerColorTable[static_cast<size_t>(player)].colour;
     return gfx::Rgb{static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF),
                     static_cast<uint8_t>((value >> 16) & 0xFF)};
 }

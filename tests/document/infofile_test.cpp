@@ -1,7 +1,13 @@
 #include "document/infofile.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -83,13 +89,52 @@ TEST(WriteInfoFileTest, FailsWithoutTouchingWhatIsThere) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "taken.txt"));
 }
 
+// Runs `body` in a child process after `restrict` has set it up; returns what
+// `body` returned, or nullopt when the child could not run it.
+std::optional<bool> RunInChild(const std::function<bool()>& restrict,
+                               const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        if (!restrict()) ::_exit(2);
+        ::_exit(body() ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
+    if (WEXITSTATUS(status) == 2) return std::nullopt;
+    return WEXITSTATUS(status) == 1;
+}
+
 TEST(WriteInfoFileTest, FailsInAReadOnlyDirectory) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
     ScratchDir dir;
     const std::string old = dir.Write("out.txt", "old");
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-    EXPECT_FALSE(WriteInfoFile(old, PudReport{"new"}));
+    ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
+    // The superuser writes anywhere: give up the rights first.
+    const auto asOrdinaryUser = [] {
+        return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+    };
+    const auto written = RunInChild(asOrdinaryUser, [&] { return WriteInfoFile(old, {"new"}); });
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(*written);
     EXPECT_EQ(ReadFile(old), "old");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(WriteInfoFileTest, AWriteErrorLeavesTheOldFile) {
+    ScratchDir dir;
+    const std::string old = dir.Write("out.txt", "old report\r\n");
+    // Files of this process may not grow beyond a few bytes, as on a full disk.
+    const auto smallFiles = [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const PudReport report(100, "a line of the new report");
+    const auto written = RunInChild(smallFiles, [&] { return WriteInfoFile(old, report); });
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(ReadFile(old), "old report\r\n");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.txt"});
 }
 

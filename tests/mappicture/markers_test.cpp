@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "mapfixtures.h"
+#include "mappicture/maprenderer.h"
+
+namespace tarnwick {
+namespace {
+
+const gfx::Rgb kYellow{255, 255, 0};
+const gfx::Rgb kNavy{24, 24, 72};
+const gfx::Rgb kGrey{192, 192, 192};
+const gfx::Rgb kRed{248, 0, 0};
+const gfx::Rgb kBlack{0, 0, 0};
+const gfx::Rgb kGround{192, 120, 8};
+const std::vector<gfx::Rgb> kPlayers = {{0xD3, 0x00, 0x00}, {0x0B, 0x57, 0xCF}, {0x2F, 0xC0, 0x97},
+                                        {0xAB, 0x33, 0x87}, {0xFF, 0x9B, 0x17}, {0x18, 0x18, 0x00},
+                                        {0xF8, 0xFC, 0xFF}, {0xFC, 0xE0, 0x00}};
+
+struct Composed {
+    gfx::Surface bare;  // terrain only
+    gfx::Surface picture;
+    HoverRects hover;
+};
+
+Composed Compose(const PudMap& map, int side, uint16_t viewMode = kViewStartPositions,
+                 uint16_t scheme = 0) {
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, 0);
+    Composed c;
+    HoverRects unused;
+    c.bare = MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, unused, false);
+    c.picture = MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, c.hover);
+    return c;
+}
+
+TEST(Markers, GoldMinesAndOilPatchesAreFilledFootprintsAndHoverRects) {
+    PudMap map = MakeMap(128, 128);
+    // Held in reverse file order: index 0 is drawn first and is hover entry 0.
+    map.goldMines = {{10, 20, 25000}, {0, 0, 0}};
+    map.oilPatches = {{126, 126, 2500}};
+    struct Case {
+        uint16_t scheme;
+        gfx::Rgb gold;
+    };
+    for (const Case& c : std::vector<Case>{{0, kYellow}, {3, kYellow}, {50, kNavy}, {51, kNavy}}) {
+        const Composed r = Compose(map, 512, kViewStartPositions, c.scheme);
+        ASSERT_EQ(r.hover.gold.size(), 2u);
+        EXPECT_EQ(r.hover.gold[0], (gfx::Rect{40, 80, 52, 92}));
+        EXPECT_EQ(r.hover.gold[1], (gfx::Rect{0, 0, 12, 12}));
+        ASSERT_EQ(r.hover.oil.size(), 1u);
+        EXPECT_EQ(r.hover.oil[0], (gfx::Rect{504, 504, 516, 516}));
+        EXPECT_EQ(ColorAt(r.picture, 40, 80), c.gold);
+        EXPECT_EQ(ColorAt(r.picture, 51, 91), c.gold);
+        EXPECT_EQ(ColorAt(r.picture, 52, 91), kGround);
+        EXPECT_EQ(ColorAt(r.picture, 511, 511), kNavy);
+        EXPECT_EQ(ChangedBox(r.bare, r.picture), (gfx::Rect{0, 0, 512, 512}));
+    }
+    // Without mines or patches the hover lists are emptied.
+    HoverRects hover{{gfx::Rect{1, 1, 2, 2}}, {gfx::Rect{1, 1, 2, 2}}};
+    gfx::Surface target(64, 64);
+    MapRenderer::DrawMarkers(target, MakeMap(128, 128), 64, 0, 0, 0, 0, hover);
+    EXPECT_TRUE(hover.gold.empty());
+    EXPECT_TRUE(hover.oil.empty());
+}
+
+// What one start marker looks like: its box, and the colours at the centre, at
+// the left edge's middle, one pixel inside the pen there, and at the top-left
+// corner (the terrain for an ellipse).
+struct StartCase {
+    const char* name;
+    int mapSide;
+    int side;
+    uint16_t scheme;
+    uint8_t controller;
+    uint16_t startX, startY;
+    gfx::Rect box;
+    int penWidth;  // 0: no outline
+    bool ellipse;
+    gfx::Rgb fill;
+};
+
+TEST(Markers, StartPositionsLargeAndSmall) {
+    const int player = 2;
+    const gfx::Rgb own = kPlayers[player];
+    const std::vector<StartCase> cases = {
+        {"large person", 128, 512, 0, 5, 64, 64, {252, 252, 264, 264}, 3, true, own},
+        {"large computer at the right edge",
+         128,
+         512,
+         0,
+         4,
+         127,
+         0,
+         {500, 0, 512, 12},
+         3,
+         false,
+         own},
+        {"large at column 0", 128, 512, 0, 5, 0, 50, {0, 196, 12, 208}, 3, true, own},
+        {"large in print colours", 128, 512, 50, 4, 64, 64, {252, 252, 264, 264}, 3, false, kGrey},
+        {"32 x 32 at 768", 32, 768, 0, 5, 16, 16, {360, 360, 432, 432}, 12, true, own},
+        {"small person", 128, 256, 0, 5, 64, 64, {126, 126, 132, 132}, 0, true, kNavy},
+        {"small computer", 128, 256, 0, 4, 64, 64, {126, 126, 132, 132}, 0, true, kRed},
+        {"small print colours alike",
+         128,
+         256,
+         51,
+         5,
+         64,
+         64,
+         {126, 126, 132, 132},
+         0,
+         true,
+         kNavy},
+        {"tiny person", 128, 200, 0, 5, 0, 0, {0, 0, 4, 4}, 0, false, kNavy},
+        {"tiny rescue", 128, 200, 0, 6, 127, 127, {196, 196, 200, 200}, 0, false, kRed},
+        {"no start record, neutral", 128, 512, 0, 2, 0, 0, {0, 0, 12, 12}, 3, false, own},
+    };
+    for (const StartCase& c : cases) {
+        PudMap map = MakeMap(c.mapSide, c.mapSide);
+        map.players[player].controller = c.controller;
+        map.players[player].startX = c.startX;
+        map.players[player].startY = c.startY;
+        const Composed r = Compose(map, c.side, kViewStartPositions, c.scheme);
+        ASSERT_EQ(ChangedBox(r.bare, r.picture), c.box) << c.name;
+        const int midY = (c.box.top + c.box.bottom) / 2;
+        EXPECT_EQ(ColorAt(r.picture, (c.box.left + c.box.right) / 2, midY), c.fill) << c.name;
+        EXPECT_EQ(ColorAt(r.picture, c.box.left, midY), c.penWidth ? kBlack : c.fill) << c.name;
+        if (c.penWidth) {
+            EXPECT_EQ(ColorAt(r.picture, c.box.left + c.penWidth - 1, midY), kBlack) << c.name;
+            EXPECT_EQ(ColorAt(r.picture, c.box.left + c.penWidth, midY), c.fill) << c.name;
+        }
+        const gfx::Rgb corner = c.ellipse ? kGround : c.penWidth ? kBlack : c.fill;
+        EXPECT_EQ(ColorAt(r.picture, c.box.left, c.box.top), corner) << c.name;
+    }
+}
+
+TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
+    PudMap map = MakeMap(128, 128);
+    map.players[1].controller = 4;
+    map.players[1].startX = 64;
+    map.players[1].startY = 64;
+    // Farm (2 x 2) and a type id past the catalogue (drawn 1 x 1).
+    map.playerUnits[1] = {{5, 5, 0x3A, 0}, {10, 10, 0x70, 0}};
+    map.players[6].controller = 3;  // an empty slot's units are not drawn
+    map.playerUnits[6] = {{100, 100, 0x00, 0}};
+
+    struct Case {
+        uint16_t viewMode;
+        uint16_t scheme;
+        gfx::Rgb fill;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1, 0, kPlayers[1]}, {7, 0, kPlayers[1]}, {1, 50, kNavy}}) {
+        const Composed r = Compose(map, 512, c.viewMode, c.scheme);
+        EXPECT_EQ(ChangedBox(r.bare, r.picture), (gfx::Rect{20, 20, 44, 44}));
+        EXPECT_EQ(ColorAt(r.picture, 24, 24), c.fill);
+        EXPECT_EQ(ColorAt(r.picture, 20, 20), kGround);  // outside the ellipse
+        EXPECT_EQ(ColorAt(r.picture, 42, 42), c.fill);
+        EXPECT_EQ(ColorAt(r.picture, 40, 40), kGround);
+    }
+    // Start positions mode shows no units.
+    const Composed start = Compose(map, 512, kViewStartPositions);
+    EXPECT_EQ(ChangedBox(start.bare, start.picture), (gfx::Rect{252, 252, 264, 264}));
+}
+
+TEST(Markers, LaterMarksCoverEarlierOnes) {
+    PudMap map = MakeMap(128, 128);
+    map.goldMines = {{8, 8, 2500}};
+    map.players[0].controller = 5;
+    map.players[3].controller = 5;
+    map.playerUnits[0] = {{8, 8, 0x4A, 0}};  // town hall over the mine
+    map.playerUnits[3] = {{9, 9, 0x00, 0}};  // footman over the town hall
+    const Composed r = Compose(map, 512, kViewAllUnits);
+    EXPECT_EQ(ColorAt(r.picture, 32, 32), kYellow);  // the ellipse leaves the corner
+    EXPECT_EQ(ColorAt(r.picture, 34, 44), kPlayers[0]);
+    EXPECT_EQ(ColorAt(r.picture, 38, 38), kPlayers[3]);
+}
+
+TEST(Markers, PlacedWithTheTerrainTileSizeOnMapsThatDoNotFillThePicture) {
+    struct Case {
+        int w, h;
+        uint16_t x, y;
+        gfx::Rect box;
+    };
+    const std::vector<Case> cases = {
+        {64, 32, 10, 5, {120, 60, 156, 96}},       // T = 12 on both axes
+        {100, 100, 97, 97, {679, 679, 700, 700}},  // T = 7: the last tiles end at 700
+        {5, 40, 2, 37, {38, 703, 95, 760}},        // T = 19
+    };
+    for (const Case& c : cases) {
+        PudMap map = MakeMap(c.w, c.h);
+        map.goldMines = {{c.x, c.y, 0}};
+        map.players[0].controller = 5;
+        map.players[0].startX = c.x + 2;
+        map.players[0].startY = c.y + 2;
+        const Composed r = Compose(map, 768);
+        EXPECT_EQ(r.hover.gold.at(0), c.box) << c.w << "x" << c.h;
+        // The start marker is held inside the map's part of the picture.
+        const gfx::Rect changed = ChangedBox(r.bare, r.picture);
+        EXPECT_LE(changed.right, c.w * (768 / std::max(c.w, c.h))) << c.w << "x" << c.h;
+        EXPECT_LE(changed.bottom, c.h * (768 / std::max(c.w, c.h))) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Markers, MapsWithoutATerrainPictureGetNoMarkers) {
+    std::vector<PudMap> maps = {MakeMap(0, 0), MakeMap(0, 50), MakeMap(769, 10), MakeMap(64, 64)};
+    maps.back().tiles.clear();
+    for (PudMap& map : maps) {
+        map.goldMines = {{1, 1, 2500}};
+        map.oilPatches = {{3, 3, 2500}};
+        map.players[0].controller = 5;
+        map.playerUnits[0] = {{2, 2, 0, 0}};
+        for (uint16_t mode : {kViewStartPositions, kViewAllUnits}) {
+            const Composed r = Compose(map, 300, mode);
+            EXPECT_EQ(ChangedBox(r.bare, r.picture), gfx::Rect{}) << map.width << "x" << map.height;
+            EXPECT_TRUE(r.hover.gold.empty());
+            EXPECT_TRUE(r.hover.oil.empty());
+        }
+    }
+}
+
+TEST(DrawMap, StretchesOntoTheLargestSquareOfTheRectangleThenMarks) {
+    PudMap map = MakeMap(128, 128, 0x0010, 1);
+    map.goldMines = {{10, 20, 2500}};
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, 0);
+    gfx::Surface target(320, 240);
+    target.FillRect({0, 0, 320, 240}, 99);
+    HoverRects hover;
+    MapRenderer::DrawMap(target, terrain, map, {0, 0, 300, 200}, 10, 5, kViewStartPositions, 0,
+                         hover);
+    EXPECT_EQ(target.Palette(), terrain.Palette());
+    gfx::Surface untouched(320, 240);
+    untouched.FillRect({0, 0, 320, 240}, 99);
+    EXPECT_EQ(ChangedBox(untouched, target), (gfx::Rect{10, 5, 210, 205}));
+    // Gold mine at (10, 20) of 128 tiles on a 200-pixel square: 15, 31, 4 pixels.
+    ASSERT_EQ(hover.gold.size(), 1u);
+    EXPECT_EQ(hover.gold[0], (gfx::Rect{25, 36, 29, 40}));
+    EXPECT_EQ(ColorAt(target, 25, 36), kYellow);
+    EXPECT_EQ(ColorAt(target, 29, 36), (gfx::Rgb{7, 55, 123}));
+
+    // No picture, or no room: the target is left alone and the hover lists emptied.
+    for (const auto& [picture, rect] :
+         std::vector<std::pair<gfx::Surface, gfx::Rect>>{{gfx::Surface{}, {0, 0, 300, 200}},
+                                                         {terrain, {0, 0, 0, 200}},
+                                                         {terrain, {5, 5, 0, 0}}}) {
+        gfx::Surface other(50, 50);
+        other.FillRect({0, 0, 50, 50}, 99);
+        MapRenderer::DrawMap(other, picture, map, rect, 0, 0, kViewStartPositions, 0, hover);
+        EXPECT_EQ(ChangedBox(untouched.Copy({0, 0, 50, 50}), other), gfx::Rect{});
+        EXPECT_TRUE(hover.gold.empty());
+    }
+}
+
+// Any map the reader can produce, at any size, in every mode and scheme: only
+// the target is written (checked by the sanitizers), and the hover lists match.
+TEST(Markers, ExtremeMapsAndSizesStayInsideTheTarget) {
+    std::vector<PudMap> maps;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{
+             {1, 1}, {3, 7}, {100, 100}, {128, 128}, {768, 2}, {2, 768}, {65535, 65535}}) {
+        PudMap map = MakeMap(std::min(w, 768), std::min(h, 768));
+        map.width = w;
+        map.height = h;
+        map.goldMines = {{0, 0, 0}, {65535, 65535, 0}, {static_cast<uint16_t>(w - 1), 0, 0}};
+        map.oilPatches = {{65535, 0, 0}};
+        for (int p = 0; p < kPlayerSlots; ++p) {
+            map.players[p].controller = static_cast<uint8_t>(p == 3 ? 3 : p % 2 ? 5 : 0xFF);
+            map.players[p].startX = p % 2 ? 65535 : 0;
+            map.players[p].startY = static_cast<uint16_t>(p * 9000);
+            map.playerUnits[p] = {{65535, 65535, 0xFF, 0},
+                                  {0, 0, 0x65, 0},
+                                  {static_cast<uint16_t>(w / 2), 1, 0x5A, 0}};
+        }
+        maps.push_back(std::move(map));
+    }
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(maps[2], 0);
+    for (const PudMap& map : maps) {
+        for (int side : {1, 2, 3, 5, 255, 767, 769, 8192, INT_MAX}) {
+            for (uint16_t mode : {0, 1}) {
+                for (uint16_t scheme : {0, 3, 50, 51, 999}) {
+                    for (int origin : {INT_MIN, -4000, 0, 13, INT_MAX}) {
+                        gfx::Surface target(40, 30);
+                        HoverRects hover;
+                        MapRenderer::DrawMap(target, terrain, map, {0, 0, side, side}, origin,
+                                             origin, mode, scheme, hover);
+                        const bool marked = map.width <= 768 && map.height <= 768;
+                        EXPECT_EQ(hover.gold.size(), marked ? 3u : 0u);
+                        EXPECT_EQ(hover.oil.size(), marked ? 1u : 0u);
+                    }
+                }
+            }
+        }
+    }
+    HoverRects hover;
+    const gfx::Surface big = MapRenderer::ComposePicture(terrain, maps[3], 8192, 1, 0, hover);
+    EXPECT_EQ(big.Width(), 8192);
+    EXPECT_TRUE(MapRenderer::ComposePicture(terrain, maps[3], 0, 1, 0, hover).Empty());
+    EXPECT_TRUE(MapRenderer::ComposePicture(terrain, maps[3], -5, 1, 0, hover).Empty());
+}
+
+}  // namespace
+}  // namespace tarnwick
