@@ -76,6 +76,7 @@ QFileDialog* CreateOpenDialog(QWidget* parent) {
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(
         {QString::fromLatin1(kPudFileFilter), QString::fromLatin1(kAllFilesFilter)});
+    dialog->resize(kFileDialogSize);
     return dialog;
 }
 
@@ -87,6 +88,7 @@ QFileDialog* CreateBrowseDialog(QWidget* parent) {
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(QString::fromLatin1(kPudFileFilter));
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Browse"));
+    dialog->resize(kFileDialogSize);
     return dialog;
 }
 
@@ -98,6 +100,7 @@ QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName) 
     dialog->setNameFilter(QStringLiteral("Plain Text File (*.txt)"));
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     dialog->selectFile(proposedName);
+    dialog->resize(kFileDialogSize);
     return dialog;
 }
 

@@ -31,6 +31,9 @@ public:
 // The Qt dialogs. The caller owns the result.
 std::unique_ptr<ShellDialogs> MakeQtShellDialogs();
 
+// Room for a directory listing with its columns readable.
+inline constexpr QSize kFileDialogSize(820, 520);
+
 // The configured dialogs, not yet shown; the caller owns them.
 QFileDialog* CreateOpenDialog(QWidget* parent);
 QFileDialog* CreateBrowseDialog(QWidget* parent);
