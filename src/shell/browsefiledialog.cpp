@@ -1,6 +1,8 @@
 #include "shell/browsefiledialog.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 #include "shell/commandtable.h"
 
@@ -14,6 +16,28 @@ CBrowseFileDialog::CBrowseFileDialog(QWidget* parent)
     setFileMode(QFileDialog::ExistingFiles);
     setNameFilter(QString::fromLatin1(kPudFileFilter));
     setLabelText(QFileDialog::Accept, QStringLiteral("Browse"));
+    // Enter in a listing confirms a selection of several entries; on its own
+    // it would open the entry that has the focus frame, often a folder.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        if (view->objectName() == QLatin1String("listView") ||
+            view->objectName() == QLatin1String("treeView")) {
+            view->installEventFilter(this);
+        }
+    }
+}
+
+bool CBrowseFileDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* view = qobject_cast<QAbstractItemView*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && view != nullptr &&
+            view->selectionModel() != nullptr &&
+            view->selectionModel()->selectedRows().size() > 1) {
+            accept();
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
 }
 
 void CBrowseFileDialog::accept() {

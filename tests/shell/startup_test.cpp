@@ -106,7 +106,10 @@ TEST(ShellDialogs, BrowseCtrlATakesTheFilesAndLeavesTheFoldersOut) {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(dialog->selectedFiles().size(), 3);
-    QMetaObject::invokeMethod(dialog.get(), "accept");
+    // Enter confirms, whichever entry has the focus frame.
+    list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+    list->selectAll();
+    QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     QStringList chosen = dialog->ChosenFiles();
     chosen.sort();
