@@ -6,11 +6,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -475,6 +477,10 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mapView && event->type() == QEvent::KeyPress &&
+        ScrollTextPaneByKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (watched == m_mapView && event->type() == QEvent::Resize) {
         m_mapSizePane->setText(m_mapView->MapSizePaneText());
     } else if (watched == m_mapView && event->type() == QEvent::Leave) {
@@ -486,6 +492,42 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::ScrollTextPaneByKey(const QKeyEvent& key) {
+    // The report never takes the focus, so the keys the commands leave free
+    // scroll it from wherever the focus is: Up and Down by lines, Home and End
+    // to its ends, Shift with Left and Right sideways.
+    QScrollBar* vertical = m_textView->verticalScrollBar();
+    QScrollBar* horizontal = m_textView->horizontalScrollBar();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+            case Qt::Key_Up:
+                vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                return true;
+            case Qt::Key_Down:
+                vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            case Qt::Key_Home:
+                vertical->triggerAction(QAbstractSlider::SliderToMinimum);
+                return true;
+            case Qt::Key_End:
+                vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Left) {
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Right) {
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+    return false;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -15,6 +15,7 @@
 #include "shell/shelldialogs.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -103,6 +104,7 @@ private:
     void RebuildRecentFileMenu();
     void SaveRecentFiles();
     void UpdateLockPanes();
+    bool ScrollTextPaneByKey(const QKeyEvent& key);
 
     void OnFileOpen();
     void OnOpenRecentFile(int index);

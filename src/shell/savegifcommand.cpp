@@ -20,7 +20,11 @@ namespace {
 bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDialogs& dialogs,
                   QWidget* parent) {
 #ifdef TARNWICK_HAVE_PICTURE
-    std::unique_ptr<Picture> file = Picture::CreateForFile(path);
+    // The format is picked from the name (the picture upper-cases the
+    // extension of its own copy); the file goes under the name the user chose,
+    // which differs from that copy on a file system that minds letter case.
+    std::string formatName = path;
+    std::unique_ptr<Picture> file = Picture::CreateForFile(formatName);
     if (!file) {
         dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
         return false;
@@ -29,7 +33,13 @@ bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDia
         dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
         return false;
     }
-    return file->Save();
+    // Unlike the other failures this one has no text of its own; saying
+    // nothing would pass a missing file off as saved.
+    if (!file->Save(path.c_str())) {
+        dialogs.ShowMessage(parent, FromLocalPath(CouldNotOpenMessage(path)));
+        return false;
+    }
+    return true;
 #else
     (void)picture;
     (void)path;

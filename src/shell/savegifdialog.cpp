@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
+#include "shell/shelldialogs.h"
+
 namespace tarnwick {
 
 namespace {
@@ -55,6 +57,7 @@ CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName)
     if (auto* layout = qobject_cast<QGridLayout*>(this->layout())) {
         layout->addWidget(box, layout->rowCount(), 0, 1, layout->columnCount());
     }
+    resize(kFileDialogSize.width(), kFileDialogSize.height() + box->sizeHint().height());
 }
 
 }  // namespace tarnwick

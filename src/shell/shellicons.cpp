@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <algorithm>
 #include <functional>
 
 #include "document/commandids.h"
@@ -97,23 +98,33 @@ void DrawFolder(QPainter& p, const Ink& ink) {
     p.drawPolygon(front);
 }
 
-// A small island map: sea, land, a gold dot.
+// A small island map in the colours of the map pictures: sea, open land, a
+// forest, a gold mine and a start position.
 void DrawIsland(QPainter& p, const Ink& ink, QRectF r) {
+    const qreal x = r.left(), y = r.top(), w = r.width(), h = r.height();
+    auto at = [&](qreal fx, qreal fy) { return QPointF(x + w * fx, y + h * fy); };
     p.setPen(OutlinePen(ink, 1.4));
-    p.setBrush(ink(kSea));
+    p.setBrush(ink(QColor(24, 72, 150)));
     p.drawRoundedRect(r, 2, 2);
     QPainterPath land;
-    const qreal x = r.left(), y = r.top(), w = r.width(), h = r.height();
-    land.moveTo(x + w * 0.18, y + h * 0.55);
-    land.cubicTo(x + w * 0.15, y + h * 0.2, x + w * 0.6, y + h * 0.1, x + w * 0.78, y + h * 0.3);
-    land.cubicTo(x + w * 0.95, y + h * 0.5, x + w * 0.8, y + h * 0.85, x + w * 0.5, y + h * 0.82);
-    land.cubicTo(x + w * 0.3, y + h * 0.8, x + w * 0.2, y + h * 0.75, x + w * 0.18, y + h * 0.55);
+    land.moveTo(at(0.12, 0.5));
+    land.cubicTo(at(0.08, 0.15), at(0.55, 0.05), at(0.8, 0.18));
+    land.cubicTo(at(0.97, 0.3), at(0.92, 0.75), at(0.7, 0.86));
+    land.cubicTo(at(0.45, 0.97), at(0.15, 0.85), at(0.12, 0.5));
     p.setPen(Qt::NoPen);
-    p.setBrush(ink(kGreen));
+    p.setBrush(ink(QColor(196, 124, 24)));
     p.drawPath(land);
+    QPainterPath forest;
+    forest.moveTo(at(0.5, 0.2));
+    forest.cubicTo(at(0.75, 0.15), at(0.88, 0.35), at(0.8, 0.55));
+    forest.cubicTo(at(0.7, 0.6), at(0.55, 0.45), at(0.5, 0.2));
+    p.setBrush(ink(QColor(40, 90, 24)));
+    p.drawPath(forest);
     p.setBrush(ink(kGold));
-    p.setPen(QPen(ink(kOutline), 1.0));
-    p.drawEllipse(QPointF(x + w * 0.5, y + h * 0.48), w * 0.11, h * 0.11);
+    p.drawRect(QRectF(at(0.26, 0.28), QSizeF(w * 0.18, h * 0.18)));
+    p.setPen(QPen(ink(Qt::black), std::max<qreal>(0.8, w * 0.035)));
+    p.setBrush(ink(kRed));
+    p.drawEllipse(at(0.5, 0.68), w * 0.1, h * 0.1);
 }
 
 void DrawTriangle(QPainter& p, const Ink& ink, qreal tipX, bool pointsRight) {

@@ -68,6 +68,31 @@ TEST_F(TextViewTest, ScrollStepsFollowTheFontAndThePane) {
     EXPECT_EQ(v->singleStep(), text.LineHeight());
     EXPECT_EQ(v->pageStep(), text.viewport()->height());
     EXPECT_EQ(v->maximum(), std::max(0, text.ExtentHeight() - text.viewport()->height()));
+
+    // Keys the commands leave free scroll the report from the map view.
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CPudMapView& map = frame.MapView();
+    map.setFocus();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int h, v;
+    };
+    const int line = text.LineHeight(), step = 5 * text.CharWidth();
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, 0, line}, {Qt::Key_Down, Qt::NoModifier, 0, 2 * line},
+        {Qt::Key_Up, Qt::NoModifier, 0, line},   {Qt::Key_End, Qt::NoModifier, 0, v->maximum()},
+        {Qt::Key_Home, Qt::NoModifier, 0, 0},    {Qt::Key_Right, Qt::ShiftModifier, step, 0},
+        {Qt::Key_Left, Qt::ShiftModifier, 0, 0},
+    };
+    ASSERT_GT(v->maximum(), 2 * line);
+    for (const Step& s : steps) {
+        QTest::keyClick(&map, s.key, s.modifiers);
+        EXPECT_EQ(h->value(), s.h) << s.key;
+        EXPECT_EQ(v->value(), s.v) << s.key;
+    }
+    EXPECT_TRUE(map.hasFocus());
 }
 
 TEST_F(TextViewTest, NewLoadBlanksThePaneAtOnceThenShowsTheNewReport) {
