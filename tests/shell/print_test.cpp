@@ -87,7 +87,7 @@ TEST(PrintLayout, FontIsThirtyPointsOnTheScreen) {
     for (const auto& [dpi, pixels] : cases) EXPECT_EQ(PrintFontPixelHeight(dpi), pixels) << dpi;
     test::EnsureApplication();
     const QFont font = PrintFont(40);
-    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_TRUE(IsMonospace(font)) << QFontInfo(font).family().toStdString();
     EXPECT_TRUE(QFontInfo(font).bold());
     EXPECT_EQ(QFontInfo(font).pixelSize(), 40);
 }
