@@ -13,15 +13,7 @@ void LzwEncoder::Start(int rootBits) {
     bitBuffer_ = 0;
     bitCount_ = 0;
     EmitCode(clearCode_);
-    entries_ = 0;
-    stored_ = 0;
-    poolPos_ = 1;
-    length_ = 0;
-    ClearTable();
-}
-
-void LzwEncoder::ClearTable() {
-    slotKey_.fill(0);
+    Reset();
 }
 
 void LzwEncoder::EmitCode(int code) {
@@ -47,73 +39,103 @@ void LzwEncoder::Reset() {
     stored_ = 0;
     poolPos_ = 1;
     length_ = 0;
-    ClearTable();
+    table_.fill(0);
+    child_.fill(0);
+    pairChild_.fill(0);
 }
 
 void LzwEncoder::AddPixel(uint8_t c) {
     AddPixels(&c, 1);
 }
 
-void LzwEncoder::AddPixels(const uint8_t* pixels, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t c = pixels[i];
-        const int length = ++length_;
-        if (length == 1) {
-            firstPixel_ = c;
-            prefixCode_ = c;
-            prefixId_ = c;
-            continue;
-        }
-        if (length == 2) hash_ = ((firstPixel_ + 1u) * 301u) & 0xFFFF;
-        hash_ = (static_cast<uint32_t>(length + c) * hash_ + 1) & 0xFFFF;
-
-        const uint32_t key = ((prefixId_ << 8) | c) + 1;
-        int slot = static_cast<int>(hash_ % kSlots) + 1;
-        if (slot == kSlots) slot = 0;
-        bool found = false;
-        bool empty = false;
-        for (int probes = 0; probes < kSlots; ++probes) {
-            const uint32_t k = slotKey_[static_cast<size_t>(slot)];
-            if (k == key) {
-                found = true;
-                break;
-            }
-            if (k == 0) {
-                empty = true;
-                break;
-            }
-            if (++slot == kSlots) slot = 0;
-        }
-        if (found && length < kMaxLength) {
-            prefixCode_ = slotCode_[static_cast<size_t>(slot)];
-            prefixId_ = 256u + static_cast<uint32_t>(slot);
-            continue;
-        }
-
-        EmitCode(prefixCode_);
-        ++entries_;
-        if (empty) {
-            slotKey_[static_cast<size_t>(slot)] = key;
-            slotCode_[static_cast<size_t>(slot)] = static_cast<uint16_t>(endCode_ + entries_);
-            ++stored_;
-            poolPos_ += length + 1;
-        }
-        length_ = 1;
-        firstPixel_ = c;
-        prefixCode_ = c;
-        prefixId_ = c;
-
-        if (endCode_ + entries_ == 1 << codeSize_) ++codeSize_;
-        if (endCode_ + entries_ > kSlots || stored_ > kMaxStored || poolPos_ > kMaxPoolPos) {
-            EmitCode(c);
-            // A decoder adds a table entry for the pixel's code and may widen its
-            // codes before it reads the clear code; the clear code must be written
-            // at that width or no decoder can read the rest of the picture.
-            if (endCode_ + entries_ + 1 == 1 << codeSize_ && codeSize_ < 12) ++codeSize_;
-            EmitCode(clearCode_);
-            Reset();
-        }
+void LzwEncoder::EndString(int prefix, int c) {
+    EmitCode(prefix);
+    ++entries_;
+    length_ = 1;
+    if (endCode_ + entries_ == 1 << codeSize_) ++codeSize_;
+    if (endCode_ + entries_ > kLastCode || stored_ > kMaxStored || poolPos_ > kMaxPoolPos) {
+        EmitCode(c);
+        // A decoder adds a table entry for the pixel's code and may widen its
+        // codes before it reads the clear code; the clear code must be written
+        // at that width or no decoder can read the rest of the picture.
+        if (endCode_ + entries_ + 1 == 1 << codeSize_ && codeSize_ < 12) ++codeSize_;
+        EmitCode(clearCode_);
+        Reset();
     }
+}
+
+void LzwEncoder::AddPixels(const uint8_t* pixels, size_t count) {
+    // The hot state lives in locals while the loop runs: the pixels are bytes,
+    // which may alias anything, so members would be reloaded for each one.
+    int length = length_;
+    uint32_t prefix = static_cast<uint32_t>(prefixCode_);
+    uint32_t* const table = table_.data();
+    uint32_t* const child = child_.data();
+    uint32_t* const pairChild = pairChild_.data();
+    // The last single step that extended a string: where it started and its pixel.
+    bool stepped = false;
+    uint32_t stepFrom = 0;
+    uint32_t stepPixel = 0;
+
+    size_t i = 0;
+    while (i < count) {
+        // Two pixels at once along a path taken before.
+        if (length >= 1 && length + 2 < kMaxLength && i + 1 < count) {
+            const uint32_t e = pairChild[prefix];
+            if (e >> 12 == (pixels[i] | pixels[i + 1] << 8) + 1u) {
+                prefix = e & 0xFFF;
+                length += 2;
+                i += 2;
+                stepped = false;
+                continue;
+            }
+        }
+        const uint32_t c = pixels[i++];
+        if (++length == 1) {
+            prefix = c;
+            stepped = false;
+            continue;
+        }
+        // Is prefix + c a stored string?
+        uint32_t code = child[prefix] ^ (c + 1) << 16;
+        if (code >= 0x10000) {
+            code = 0;
+            const uint32_t key = prefix << 8 | c;
+            uint32_t slot = (key * 2654435761u) >> (32 - kTableBits);
+            for (uint32_t e; (e = table[slot]) != 0; slot = (slot + 1) & kTableMask) {
+                if (e >> 12 == key) {
+                    code = e & 0xFFF;
+                    break;
+                }
+            }
+            if (code == 0) {
+                // Stored under the code the emission below assigns.
+                code = static_cast<uint32_t>(endCode_ + entries_ + 1);
+                table[slot] = key << 12 | code;
+                ++stored_;
+                poolPos_ += length + 1;
+                length = kMaxLength + 1;  // not found: the string ends here
+            }
+            child[prefix] = (c + 1) << 16 | code;
+        }
+        if (length < kMaxLength) {
+            if (stepped) pairChild[stepFrom] = ((stepPixel | c << 8) + 1) << 12 | code;
+            stepped = true;
+            stepFrom = prefix;
+            stepPixel = c;
+            prefix = code;
+            continue;
+        }
+        // No code is written for more than 96 pixels: a 97-pixel string is
+        // stored once and never written or extended; its code number is used
+        // up all the same.
+        EndString(static_cast<int>(prefix), static_cast<int>(c));
+        length = length_;
+        prefix = c;
+        stepped = false;
+    }
+    length_ = length;
+    prefixCode_ = static_cast<int>(prefix);
 }
 
 void LzwEncoder::Finish() {

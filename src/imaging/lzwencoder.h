@@ -7,17 +7,20 @@
 
 namespace tarnwick {
 
-// The GIF compressor. Its output is fixed to the byte: a table of at most 4093
-// codes probed by a running hash of the whole string, strings of at most 97
+// The GIF compressor. Its output is fixed to the byte: strings of at most 97
 // pixels (no code written for more than 96), a table reset when the last code
-// passes 4093, more than 2728 strings are stored or their bytes pass 15,897,
-// and the codes packed into data sub-blocks of 251 or 252 bytes.
+// passes 4093, more than 2728 strings are stored or their bytes (a length byte
+// and the pixels each) pass 15,897, and the codes packed into data sub-blocks
+// of 251 or 252 bytes.
 //
-// The table keeps, per slot, a key made of the slot of the string's prefix (or
-// the pixel, for a one-pixel prefix) and its last pixel. Two strings are equal
-// exactly when those keys are, so a probe compares one number where a table of
-// whole strings would compare the strings byte by byte; the probe sequence and
-// so every decision and every byte written stay the same.
+// Those rules were first met as a 4093-slot table of whole strings probed by a
+// running hash. Nothing is ever removed from that table before a reset and it
+// never fills up (at most 2729 strings in 4093 slots), so a probe finds a string
+// exactly when it was stored, and where it sits never shows in the output. This
+// encoder therefore keeps the strings as (prefix code, pixel) -> code in a small
+// table of its own hashing, with one-entry caches of the last one- and two-pixel
+// extensions of each code for the long runs of map pictures; the decisions and
+// every byte written stay the same.
 class LzwEncoder {
 public:
     // `sink` receives the sub-blocks (length byte and data); it must outlive the encoder.
@@ -34,20 +37,30 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    static constexpr int kSlots = 4093;
+    static constexpr int kLastCode = 4093;
     static constexpr int kMaxLength = 97;
     static constexpr int kMaxStored = 2728;
     static constexpr int kMaxPoolPos = 15897;
+    static constexpr int kTableBits = 13;
+    static constexpr uint32_t kTableMask = (1u << kTableBits) - 1;
 
     void EmitCode(int code);
     void WriteBlock();
     void Reset();
-    void ClearTable();
+    // Writes `prefix` for the string that `c` could not extend, then starts the
+    // next string at `c` (or resets the table, when a limit is passed).
+    void EndString(int prefix, int c);
 
     ByteSink& sink_;
     bool ok_ = true;
-    std::array<uint32_t, kSlots> slotKey_{};  // 0 = empty
-    std::array<uint16_t, kSlots> slotCode_{};
+    // Stored strings: (prefix << 8 | pixel) << 12 | code, 0 = empty.
+    std::array<uint32_t, 1u << kTableBits> table_{};
+    // Per code (or pixel, for one-pixel strings): the last extension found,
+    // as (pixel + 1) << 16 | its code; 0 = none.
+    std::array<uint32_t, 4096> child_{};
+    // Per code: the last two-pixel extension walked, as
+    // ((pixel | next pixel << 8) + 1) << 12 | its code; 0 = none.
+    std::array<uint32_t, 4096> pairChild_{};
     int rootBits_ = 9;
     int codeSize_ = 9;
     int clearCode_ = 256;
@@ -55,11 +68,8 @@ private:
     int entries_ = 0;
     int stored_ = 0;
     int poolPos_ = 1;
-    int length_ = 0;     // pixels in the current string
-    uint32_t hash_ = 0;  // running hash of the current string (16 bits)
-    uint8_t firstPixel_ = 0;
+    int length_ = 0;  // pixels in the current string
     int prefixCode_ = 0;
-    uint32_t prefixId_ = 0;  // pixel value, or 256 + slot of the current string
     // Packer: completed bytes of the current sub-block and the bits of the
     // partly filled byte after them.
     uint8_t block_[260] = {};
