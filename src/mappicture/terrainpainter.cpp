@@ -4,6 +4,42 @@
 
 namespace tarnwick {
 
+namespace {
+
+// Columns [begin, end) of one row of a split square that take colour b.
+struct Run {
+    int begin;
+    int end;
+};
+
+bool Inside(const gfx::Surface& target, int x, int y, int size) {
+    return x >= 0 && y >= 0 && int64_t{x} + size <= target.Width() &&
+           int64_t{y} + size <= target.Height();
+}
+
+// Row r of the square at (x, y) is colour a with the run runOf(r) in colour b.
+// Squares wholly on the target are written row by row directly, as nearly all are.
+template <typename RunOf>
+void PaintSplitRows(gfx::Surface& target, int x, int y, int size, uint8_t a, uint8_t b,
+                    RunOf runOf) {
+    if (Inside(target, x, y, size)) {
+        // Plain loops: squares are a few pixels wide, too short for memset calls.
+        for (int r = 0; r < size; ++r) {
+            uint8_t* row = target.Row(y + r) + x;
+            const Run run = runOf(r);
+            for (int c = 0; c < size; ++c) row[c] = c >= run.begin && c < run.end ? b : a;
+        }
+        return;
+    }
+    target.FillRect(gfx::Rect{x, y, x + size, y + size}, a);
+    for (int r = 0; r < size; ++r) {
+        const Run run = runOf(r);
+        target.FillRect(gfx::Rect{x + run.begin, y + r, x + run.end, y + r + 1}, b);
+    }
+}
+
+}  // namespace
+
 void TerrainPainter::FillBackground(gfx::Surface& target, uint16_t backgroundClass, int side) {
     backgroundClass_ = backgroundClass;
     const uint8_t color = backgroundClass <= kTerrainMountains
@@ -13,7 +49,7 @@ void TerrainPainter::FillBackground(gfx::Surface& target, uint16_t backgroundCla
 }
 
 void TerrainPainter::FillTile(gfx::Surface& target, int x, int y, uint8_t color) {
-    target.FillRect(gfx::Rect{x, y, x + tileSize_, y + tileSize_}, color);
+    PaintSplitRows(target, x, y, tileSize_, color, color, [](int) { return Run{0, 0}; });
 }
 
 void TerrainPainter::PaintSolid(gfx::Surface& target, int x, int y, uint8_t terrainClass) {
@@ -70,37 +106,28 @@ void TerrainPainter::PaintSplit(gfx::Surface& target, int x, int y, uint16_t til
     }
 }
 
-// Each split square is the square in colour a with one run of colour b in every
-// row but one; with T the tile size and (c, r) inside the square:
+// With T the tile size and (c, r) inside the square, colour b lies where
 //   upper left:  c + r <= T - 2   upper right: c > r
 //   lower left:  c < r            lower right: c + r >= T
+// so every row but one gets a run of b.
 
 void TerrainPainter::PaintUpperLeft(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
-    FillTile(target, x, y, a);
-    for (int r = 0; r + 1 < tileSize_; ++r) {
-        target.FillRect(gfx::Rect{x, y + r, x + tileSize_ - 1 - r, y + r + 1}, b);
-    }
+    const int t = tileSize_;
+    PaintSplitRows(target, x, y, t, a, b, [t](int r) { return Run{0, t - 1 - r}; });
 }
 
 void TerrainPainter::PaintUpperRight(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
-    FillTile(target, x, y, a);
-    for (int r = 0; r + 1 < tileSize_; ++r) {
-        target.FillRect(gfx::Rect{x + r + 1, y + r, x + tileSize_, y + r + 1}, b);
-    }
+    const int t = tileSize_;
+    PaintSplitRows(target, x, y, t, a, b, [t](int r) { return Run{r + 1, t}; });
 }
 
 void TerrainPainter::PaintLowerLeft(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
-    FillTile(target, x, y, a);
-    for (int r = 1; r < tileSize_; ++r) {
-        target.FillRect(gfx::Rect{x, y + r, x + r, y + r + 1}, b);
-    }
+    PaintSplitRows(target, x, y, tileSize_, a, b, [](int r) { return Run{0, r}; });
 }
 
 void TerrainPainter::PaintLowerRight(gfx::Surface& target, int x, int y, uint8_t a, uint8_t b) {
-    FillTile(target, x, y, a);
-    for (int r = 1; r < tileSize_; ++r) {
-        target.FillRect(gfx::Rect{x + tileSize_ - r, y + r, x + tileSize_, y + r + 1}, b);
-    }
+    const int t = tileSize_;
+    PaintSplitRows(target, x, y, t, a, b, [t](int r) { return Run{t - r, t}; });
 }
 
 }  // namespace tarnwick

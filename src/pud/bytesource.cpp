@@ -23,6 +23,8 @@ std::unique_ptr<FileSource> FileSource::Open(const std::string& path) {
     if (!f) return nullptr;
     auto source = std::unique_ptr<FileSource>(new FileSource());
     source->file_.reset(f);
+    // A whole map in a few reads rather than one per 4 KB.
+    std::setvbuf(f, nullptr, _IOFBF, 64 * 1024);
     struct stat info {};
     if (fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) return nullptr;
     if (S_ISREG(info.st_mode)) {

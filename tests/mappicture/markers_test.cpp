@@ -187,7 +187,7 @@ TEST(Markers, PlacedWithTheTerrainTileSizeOnMapsThatDoNotFillThePicture) {
     const std::vector<Case> cases = {
         {64, 32, 10, 5, {120, 60, 156, 96}},       // T = 12 on both axes
         {100, 100, 97, 97, {679, 679, 700, 700}},  // T = 7: the last tiles end at 700
-        {5, 40, 2, 37, {38, 703, 95, 760}},       // T = 19
+        {5, 40, 2, 37, {38, 703, 95, 760}},        // T = 19
     };
     for (const Case& c : cases) {
         PudMap map = MakeMap(c.w, c.h);

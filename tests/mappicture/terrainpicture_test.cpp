@@ -134,3 +134,27 @@ TEST(TerrainPicture, ComposedPaletteAddsTheMissingMarkerColoursInOrder) {
 
 }  // namespace
 }  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+TEST(SchemePalette, MarkerColoursFallBackToTheNearestEntryOfAnyPalette) {
+    gfx::Palette256 palette{};  // all black
+    palette[3] = {250, 250, 10};
+    palette[4] = {20, 20, 80};
+    palette[5] = {20, 20, 80};
+    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerYellow), 3);
+    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerNavy), 4);  // the first of equals
+    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerOutline), 0);
+    // In a composed palette every marker colour is exact.
+    for (uint16_t scheme : {0, 1, 2, 3, 50, 51, 7}) {
+        const gfx::Palette256 composed = ComposedPalette(scheme);
+        for (const gfx::Rgb color : {kMarkerOutline, kMarkerYellow, kMarkerNavy, kMarkerGrey,
+                                     kMarkerRed, PlayerMarkerColor(0), PlayerMarkerColor(7)}) {
+            EXPECT_EQ(composed[NearestPaletteIndex(composed, color)], color) << scheme;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -8,7 +8,6 @@
 namespace tarnwick {
 namespace {
 
-using test::Bytes;
 using test::PudBuilder;
 using Record = PudBuilder::Record;
 
@@ -21,11 +20,10 @@ PudMap Load(const PudBuilder& builder, const std::string& path = "x.pud") {
 
 // Players 0 and 1 are persons starting at (20, 20) and (60, 60), player 2 a
 // computer at (40, 40); the rest are empty.
-PudBuilder StartMineMap(std::initializer_list<Record> mines) {
+PudBuilder StartMineMap() {
     PudBuilder b;
     b.Owners({5, 5, 4, 3, 3, 3, 3, 3})
-        .Units({{20, 20, 0x5E, 0, 0}, {60, 60, 0x5F, 1, 0}, {40, 40, 0x5E, 2, 0}})
-        .Units(mines);
+        .Units({{20, 20, 0x5E, 0, 0}, {60, 60, 0x5F, 1, 0}, {40, 40, 0x5E, 2, 0}});
     return b;
 }
 
@@ -38,16 +36,8 @@ struct MineCase {
 class StartMines : public testing::TestWithParam<MineCase> {};
 
 TEST_P(StartMines, AreTheNearestMinesOfPersonPlayersWithinTenTiles) {
-    PudBuilder b = StartMineMap({});
-    Bytes data;
-    for (const Record& r : GetParam().mines) {
-        test::PutLe16(data, r.x);
-        test::PutLe16(data, r.y);
-        data.push_back(r.type);
-        data.push_back(r.owner);
-        test::PutLe16(data, r.data);
-    }
-    b.Section("UNIT", data);
+    PudBuilder b = StartMineMap();
+    b.Units(GetParam().mines);
     const PudMap m = Load(b);
     EXPECT_EQ(m.stats.startMineMin, GetParam().startMin);
     EXPECT_EQ(m.stats.startMineMax, GetParam().startMax);

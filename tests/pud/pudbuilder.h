@@ -67,6 +67,9 @@ public:
         uint16_t data;
     };
     PudBuilder& Units(std::initializer_list<Record> records) {
+        return Units(std::vector<Record>(records));
+    }
+    PudBuilder& Units(const std::vector<Record>& records) {
         Bytes data;
         for (const Record& r : records) {
             PutLe16(data, r.x);

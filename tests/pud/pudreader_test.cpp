@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "pud/pudmap.h"
 #include "pudbuilder.h"
@@ -351,23 +357,63 @@ private:
     std::filesystem::path path_;
 };
 
-TEST(PudReader, ReadsAFileLikeMemory) {
-    PudBuilder b;
-    b.Description("Both ways")
-        .Dim(2, 2)
-        .Tiles({0x70, 0x80, 0x10, 0x50})
-        .SectionWithLength("AIPL", 40000, {1, 2, 3})  // runs past the end
-        .Units({{1, 1, 0x5C, 15, 3}});
-    const TempFile file(b.bytes());
-    PudMap fromFile;
+// Reads `bytes` through a named pipe, which can be neither sized nor seeked.
+PudMap ReadThroughPipe(const Bytes& bytes, std::vector<std::string>& messages) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("tarnwick_pipe_" + std::to_string(::getpid()) + ".pud");
+    std::filesystem::remove(path);
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        for (size_t at = 0; fd >= 0 && at < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        if (fd >= 0) ::close(fd);
+    });
+    PudMap map;
     RecordingSink sink;
-    ASSERT_TRUE(fromFile.Read(file.path(), sink));
-    EXPECT_TRUE(sink.messages.empty());
-    const Loaded fromMemory = Load(b.bytes(), file.path());
-    EXPECT_EQ(fromFile.description, fromMemory.map.description);
-    EXPECT_EQ(fromFile.tiles, fromMemory.map.tiles);
-    EXPECT_EQ(fromFile.fileName, fromMemory.map.fileName);
-    EXPECT_TRUE(fromFile.goldMines.empty());  // swallowed by the overlong AIPL
+    EXPECT_TRUE(map.Read(path.string(), sink));
+    writer.join();
+    std::filesystem::remove(path);
+    messages = sink.messages;
+    return map;
+}
+
+TEST(PudReader, ReadsFilesAndPipesLikeMemory) {
+    Bytes tiles(40000, 0x70);
+    const Bytes layouts[] = {
+        PudBuilder()
+            .Description("Both ways")
+            .Dim(2, 2)
+            .Tiles({0x70, 0x80, 0x10, 0x50})
+            .SectionWithLength("AIPL", 40000, {1, 2, 3})  // runs past the end...
+            .Units({{1, 1, 0x5C, 15, 3}})                 // ...and swallows this
+            .bytes(),
+        PudBuilder().Units({{1, 1, 0x5C, 15, 3}}).Dim(200, 200).Tiles({0x70, 0x70}).bytes(),
+        PudBuilder().Dim(65535, 65535).SectionWithLength("MTXM", 0xFFFFFFFF, tiles).bytes(),
+    };
+    for (const Bytes& bytes : layouts) {
+        const Loaded fromMemory = Load(bytes, "x.pud");
+        const TempFile file(bytes);
+        PudMap fromFile;
+        RecordingSink sink;
+        ASSERT_TRUE(fromFile.Read(file.path(), sink));
+        EXPECT_TRUE(sink.messages.empty());
+        std::vector<std::string> pipeMessages;
+        const PudMap fromPipe = ReadThroughPipe(bytes, pipeMessages);
+        EXPECT_TRUE(pipeMessages.empty());
+        for (const PudMap* m : std::initializer_list<const PudMap*>{&fromFile, &fromPipe}) {
+            EXPECT_EQ(m->description, fromMemory.map.description);
+            EXPECT_EQ(m->tileCount, fromMemory.map.tileCount);
+            EXPECT_EQ(m->tiles, fromMemory.map.tiles);
+            EXPECT_EQ(m->goldMines.size(), fromMemory.map.goldMines.size());
+            EXPECT_EQ(m->stats.forestPercent, fromMemory.map.stats.forestPercent);
+        }
+        EXPECT_EQ(fromFile.tiles.capacity(), fromFile.tiles.size());
+    }
 }
 
 TEST(PudReader, FileThatCannotBeOpenedIsReported) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tarnwick {
+
+// "About Tarnwick": the program icon, "Tarnwick version 1.2" and an OK button.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};
+
+}  // namespace tarnwick

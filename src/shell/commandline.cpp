@@ -1,0 +1,113 @@
+#include "shell/commandline.h"
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace tarnwick {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 4> kSwitchNames = {"p", "pt", "dde", "Unregister"};
+
+// The switch name of `arg`, or empty when `arg` is not a switch.
+std::string_view SwitchName(std::string_view arg) {
+    if (arg.size() < 2 || (arg[0] != '-' && arg[0] != '/')) return {};
+    const std::string_view name = arg.substr(1);
+    for (std::string_view known : kSwitchNames) {
+        if (name == known) return known;
+    }
+    return {};
+}
+
+bool EndsWithPud(const std::string& name) {
+    if (name.size() < 4) return false;
+    const std::string_view tail = std::string_view(name).substr(name.size() - 4);
+    constexpr std::string_view kExt = ".pud";
+    for (size_t i = 0; i < 4; ++i) {
+        char c = tail[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != kExt[i]) return false;
+    }
+    return true;
+}
+
+bool IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+}  // namespace
+
+std::vector<std::string> PudFilesInDirectory(const std::string& directory) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    fs::directory_iterator it(directory, ec);
+    if (ec) return files;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (EndsWithPud(it->path().filename().string())) files.push_back(it->path().string());
+    }
+    return files;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    std::vector<std::string> paths;
+    bool sawDirectory = false;
+    for (const std::string& arg : args) {
+        const std::string_view name = SwitchName(arg);
+        if (name == "p") {
+            result.action = CommandLine::Action::Print;
+        } else if (name == "pt") {
+            result.action = CommandLine::Action::PrintTo;
+        } else if (name == "dde") {
+            result.action = CommandLine::Action::Dde;
+        } else if (name == "Unregister") {
+            result.action = CommandLine::Action::Unregister;
+        } else {
+            paths.push_back(arg);
+        }
+    }
+
+    switch (result.action) {
+        case CommandLine::Action::PrintTo:
+            // The file, then printer, driver and port.
+            if (paths.size() > 1) result.printer = paths[1];
+            if (paths.size() > 2) result.driver = paths[2];
+            if (paths.size() > 3) result.port = paths[3];
+            if (paths.size() > 1) paths.resize(1);
+            [[fallthrough]];
+        case CommandLine::Action::Print:
+            if (!paths.empty()) result.files.push_back(paths.front());
+            return result;
+        case CommandLine::Action::Dde:
+        case CommandLine::Action::Unregister:
+            return result;
+        default:
+            break;
+    }
+
+    for (const std::string& path : paths) {
+        if (IsDirectory(path)) {
+            sawDirectory = true;
+            for (std::string& file : PudFilesInDirectory(path))
+                result.files.push_back(std::move(file));
+        } else {
+            result.files.push_back(path);
+        }
+    }
+    if (sawDirectory || result.files.size() > 1) {
+        result.action = CommandLine::Action::BrowseFiles;
+    } else if (result.files.size() == 1) {
+        result.action = CommandLine::Action::OpenFile;
+    }
+    return result;
+}
+
+}  // namespace tarnwick

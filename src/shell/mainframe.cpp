@@ -1,0 +1,553 @@
+#include "shell/mainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "shell/commandline.h"
+#include "shell/commandtable.h"
+#include "shell/framesplitter.h"
+#include "shell/lockkeystate.h"
+#include "shell/pudmapview.h"
+#include "shell/pudtextview.h"
+#include "shell/savegifcommand.h"
+#include "shell/shellhooks.h"
+#include "shell/shellicons.h"
+
+namespace tarnwick {
+
+namespace {
+
+// "&1".."&9", "1&0", then plain numbers: the mnemonics of the recent files.
+QString RecentFileNumber(int number) {
+    if (number < 10) return QStringLiteral("&%1").arg(number);
+    if (number == 10) return QStringLiteral("1&0");
+    return QString::number(number);
+}
+
+// A path as a menu shows it: the home directory as "~", ampersands doubled,
+// long ones shortened in the middle.
+QString RecentFileDisplayName(const std::string& path, const QFontMetrics& metrics) {
+    QString text = FromLocalPath(path);
+    const QString home = QDir::homePath();
+    if (!home.isEmpty() && home != QLatin1String("/") && text.startsWith(home + u'/')) {
+        text = u'~' + text.mid(home.size());
+    }
+    text = metrics.elidedText(text, Qt::ElideMiddle, metrics.averageCharWidth() * 60);
+    return text.replace(u'&', QLatin1String("&&"));
+}
+
+QLabel* MakePane(QWidget* parent, const QString& sizingText) {
+    auto* pane = new QLabel(parent);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    const int margins = 2 * pane->frameWidth() + 2 * pane->fontMetrics().averageCharWidth();
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sizingText) + margins);
+    return pane;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const std::string& profilePath, std::unique_ptr<ShellDialogs> dialogs,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      m_dialogs(std::move(dialogs)),
+      m_profile(profilePath),
+      m_recentFiles(kRecentFileCount),
+      m_doc(std::make_unique<CTarnwickDoc>(*this)) {
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
+    m_profile.Load();
+    m_recentFiles.ReadFrom(m_profile);
+
+    CreateClient();
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    RebuildRecentFileMenu();
+    SetCaption(kUntitled);
+    UpdateCommandUI();
+    m_mapView->setFocus();
+}
+
+CMainFrame::~CMainFrame() {
+    // The views refer to the document: they go first.
+    delete m_splitter;
+    m_splitter = nullptr;
+}
+
+void CMainFrame::CreateClient() {
+    m_splitter = new CFrameSplitter(this);
+    m_mapView = new CPudMapView(*m_doc, m_splitter);
+    m_textView = new CPudTextView(*m_doc, m_splitter);
+    m_splitter->addWidget(m_mapView);
+    m_splitter->addWidget(m_textView);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setCollapsible(0, true);
+    m_splitter->setCollapsible(1, true);
+    setCentralWidget(m_splitter);
+    m_mapView->installEventFilter(this);
+    connect(m_mapView, &CPudMapView::statusTextChanged, this, &CMainFrame::SetStatusText);
+}
+
+QAction* CMainFrame::AddCommand(uint16_t id) {
+    const CommandInfo* info = FindCommand(id);
+    auto* action = new QAction(QString::fromLatin1(info->menuText), this);
+    action->setStatusTip(QString::fromLatin1(info->prompt));
+    if (info->tooltip[0] != '\0') action->setToolTip(QString::fromLatin1(info->tooltip));
+    action->setShortcuts(info->keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setIcon(CommandIcon(id));
+    action->setIconVisibleInMenu(false);
+    action->setData(int(id));
+    m_actions.insert(id, action);
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    return action;
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandInfo& info : CommandTable()) AddCommand(info.id);
+    for (uint16_t id :
+         {ID_VIEW_ALL_UNITS, ID_VIEW_START_POSITIONS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        m_actions[id]->setCheckable(true);
+    }
+    // A hint, not a command: greyed, yet its prompt shows when it is pointed at.
+    m_actions[ID_VIEW_TIP]->setEnabled(false);
+
+    m_recentPlaceholder = new QAction(QString::fromLatin1(kRecentFilePlaceholder), this);
+    m_recentPlaceholder->setEnabled(false);
+    m_recentPlaceholder->setStatusTip(QString::fromLatin1(kFirstRecentFilePrompt));
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        auto* action = new QAction(this);
+        action->setStatusTip(
+            QString::fromLatin1(i == 0 ? kFirstRecentFilePrompt : kRecentFilePrompt));
+        action->setVisible(false);
+        const auto id = static_cast<uint16_t>(ID_FILE_MRU_FILE1 + i);
+        action->setData(int(id));
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        m_recentActions[i] = action;
+        m_actions.insert(id, action);
+    }
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(m_actions[ID_FILE_OPEN]);
+    file->addAction(m_actions[ID_FILE_BROWSE]);
+    file->addAction(m_actions[ID_FILE_RELOAD]);
+    file->addSeparator();
+    file->addAction(m_actions[ID_FILE_PRINT]);
+    file->addAction(m_actions[ID_FILE_PRINT_PREVIEW]);
+    file->addAction(m_actions[ID_FILE_PRINT_SETUP]);
+    file->addSeparator();
+    file->addAction(m_actions[ID_FILE_SAVE_GIF]);
+    file->addAction(m_actions[ID_FILE_SAVE_PUD_INFO]);
+    file->addSeparator();
+    file->addAction(m_recentPlaceholder);
+    for (QAction* action : m_recentActions) file->addAction(action);
+    file->addSeparator();
+    file->addAction(m_actions[ID_APP_EXIT]);
+
+    QMenu* navigate = menuBar()->addMenu(QStringLiteral("&Navigate"));
+    navigate->addAction(m_actions[ID_NAVIGATE_FIRST]);
+    navigate->addAction(m_actions[ID_NAVIGATE_LAST]);
+    navigate->addSeparator();
+    navigate->addAction(m_actions[ID_NAVIGATE_NEXT]);
+    navigate->addAction(m_actions[ID_NAVIGATE_PREVIOUS]);
+
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    m_viewMenu->addAction(m_actions[ID_VIEW_ALL_UNITS]);
+    m_viewMenu->addAction(m_actions[ID_VIEW_START_POSITIONS]);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(m_actions[ID_VIEW_TOOLBAR]);
+    m_viewMenu->addAction(m_actions[ID_VIEW_STATUS_BAR]);
+    m_viewMenu->addAction(m_actions[ID_WINDOW_SPLIT]);
+    m_viewMenu->addSeparator();
+    m_viewMenu->addAction(m_actions[ID_VIEW_TIP]);
+    // A greyed entry gets no highlight of its own, so its prompt is shown here.
+    m_viewMenu->installEventFilter(this);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(m_actions[ID_APP_ABOUT]);
+
+    for (QMenu* menu : {file, navigate, m_viewMenu, help}) {
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+        connect(menu, &QMenu::aboutToHide, this, [this] { SetStatusText(kMsgReady); });
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (uint16_t id : kToolbarLayout) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+        } else {
+            m_toolBar->addAction(m_actions[id]);
+        }
+    }
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    m_messagePane = new QLabel(QString::fromLatin1(kMsgReady), bar);
+    m_messagePane->setMinimumWidth(1);
+    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(m_messagePane, 1);
+    m_browsingPane = MakePane(bar, QString::fromLatin1(kBrowsingPaneTemplate));
+    m_mapSizePane = MakePane(bar, QString::fromLatin1(kMapSizePaneTemplate));
+    m_capsPane = MakePane(bar, QStringLiteral("CAP"));
+    m_numPane = MakePane(bar, QStringLiteral("NUM"));
+    m_scrollPane = MakePane(bar, QStringLiteral("SCRL"));
+    for (QLabel* pane : {m_browsingPane, m_mapSizePane, m_capsPane, m_numPane, m_scrollPane}) {
+        bar->addPermanentWidget(pane);
+    }
+    m_lockTimer = new QTimer(this);
+    connect(m_lockTimer, &QTimer::timeout, this, &CMainFrame::UpdateLockPanes);
+    m_lockTimer->start(250);
+    UpdateLockPanes();
+}
+
+QAction* CMainFrame::Action(uint16_t id) const {
+    return m_actions.value(id, nullptr);
+}
+
+bool CMainFrame::RunCommand(uint16_t id) {
+    UpdateCommandUI();
+    QAction* action = Action(id);
+    if (action == nullptr || !action->isEnabled()) return false;
+    if (!m_doc->OnCommand(id)) {
+        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount) {
+            OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
+        } else {
+            switch (id) {
+                case ID_FILE_OPEN:
+                    OnFileOpen();
+                    break;
+                case ID_FILE_SAVE_GIF:
+                    OnSaveGif();
+                    break;
+                case ID_FILE_PRINT:
+                    OnFilePrint(*m_mapView);
+                    break;
+                case ID_FILE_PRINT_PREVIEW:
+                    OnFilePrintPreview(*m_mapView);
+                    break;
+                case ID_FILE_PRINT_SETUP:
+                    OnFilePrintSetup(this);
+                    break;
+                case ID_APP_EXIT:
+                    close();
+                    break;
+                case ID_VIEW_TOOLBAR:
+                    m_toolBar->setVisible(!m_toolBar->isVisible());
+                    break;
+                case ID_VIEW_STATUS_BAR:
+                    statusBar()->setVisible(!statusBar()->isVisible());
+                    break;
+                case ID_WINDOW_SPLIT:
+                    OnWindowSplit();
+                    break;
+                case ID_APP_ABOUT:
+                    m_dialogs->ShowAbout(this);
+                    break;
+                default:
+                    return false;
+            }
+        }
+    }
+    UpdateCommandUI();
+    return true;
+}
+
+void CMainFrame::UpdateCommandUI() {
+    for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
+        const std::optional<CommandState> state = m_doc->UpdateCommand(it.key());
+        if (!state) continue;
+        it.value()->setEnabled(state->enabled);
+        if (it.value()->isCheckable()) it.value()->setChecked(state->checked);
+    }
+    m_actions[ID_VIEW_TOOLBAR]->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
+    m_actions[ID_VIEW_STATUS_BAR]->setChecked(!statusBar()->isHidden());
+    if (m_browsingPane != nullptr) {
+        m_browsingPane->setText(QString::fromStdString(m_doc->BrowsingPaneText()));
+        m_mapSizePane->setText(m_mapView->MapSizePaneText());
+    }
+}
+
+void CMainFrame::UpdateLockPanes() {
+    const std::optional<LockKeyState> state = QueryLockKeyState();
+    m_capsPane->setText(state && state->caps ? QStringLiteral("CAP") : QString());
+    m_numPane->setText(state && state->num ? QStringLiteral("NUM") : QString());
+    m_scrollPane->setText(state && state->scroll ? QStringLiteral("SCRL") : QString());
+}
+
+void CMainFrame::SetStatusText(const QString& text) {
+    m_messagePane->setText(text);
+    m_messagePane->repaint();
+}
+
+QString CMainFrame::StatusText() const {
+    return m_messagePane->text();
+}
+
+QString CMainFrame::BrowsingPaneText() const {
+    return m_browsingPane->text();
+}
+
+QString CMainFrame::MapSizePaneText() const {
+    return m_mapSizePane->text();
+}
+
+OpenOutcome CMainFrame::OpenPath(const std::string& path, bool fromRecentList) {
+    const OpenOutcome outcome = m_doc->OpenFromShell(path, fromRecentList);
+    if (outcome == OpenOutcome::AlreadyOpen) {
+        raise();
+        activateWindow();
+    }
+    UpdateCommandUI();
+    return outcome;
+}
+
+void CMainFrame::BrowsePaths(const std::vector<std::string>& paths) {
+    QStringList files;
+    for (const std::string& path : paths)
+        files.push_back(QFileInfo(FromLocalPath(path)).absoluteFilePath());
+    const QString directory = files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
+    m_pendingBrowse = MakeBrowseSelection(directory, files);
+    m_doc->OnBrowse();
+    m_pendingBrowse.reset();
+    UpdateCommandUI();
+}
+
+void CMainFrame::ShowMaximizedWindow() {
+    // Without a window manager nothing maximizes the window: give it the
+    // screen's free area first, then ask for the maximized state.
+    if (QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void CMainFrame::OnFileOpen() {
+    const std::optional<std::string> path = m_dialogs->RunOpenDialog(this);
+    if (path) OpenPath(*path);
+}
+
+void CMainFrame::OnOpenRecentFile(int index) {
+    const std::vector<std::string>& entries = m_recentFiles.Entries();
+    if (index < 0 || index >= static_cast<int>(entries.size())) return;
+    const std::string path = entries[static_cast<size_t>(index)];
+    OpenPath(path, true);
+}
+
+void CMainFrame::OnSaveGif() {
+    RunSaveGifCommand(*m_mapView, *m_dialogs, this);
+}
+
+void CMainFrame::OnWindowSplit() {
+    // Opens the report beside a map column as wide as the picture is high; a
+    // second Split closes it again.
+    if (m_splitter->TextColumnWidth() > 0) {
+        m_splitter->SetMapColumnWidth(m_splitter->width());
+    } else {
+        const int height = m_mapView->height();
+        const int width = m_splitter->width();
+        m_splitter->SetMapColumnWidth(std::min(height, width * 2 / 3));
+    }
+    UpdateCommandUI();
+}
+
+void CMainFrame::RebuildRecentFileMenu() {
+    const std::vector<std::string>& entries = m_recentFiles.Entries();
+    const QFontMetrics metrics(menuBar()->font());
+    m_recentPlaceholder->setVisible(entries.empty());
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = m_recentActions[i];
+        if (i < static_cast<int>(entries.size())) {
+            action->setText(RecentFileNumber(i + 1) + u' ' +
+                            RecentFileDisplayName(entries[static_cast<size_t>(i)], metrics));
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::SaveRecentFiles() {
+    m_profile.Load();  // keep what other parts of the program wrote meanwhile
+    m_recentFiles.WriteTo(m_profile);
+    m_profile.Save();
+}
+
+// --- ShellServices ---------------------------------------------------------
+
+void CMainFrame::ShowMessage(const std::string& text) {
+    const bool waiting = m_waitDepth > 0;
+    if (waiting) QApplication::restoreOverrideCursor();
+    m_dialogs->ShowMessage(this, FromLocalPath(text));
+    if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CMainFrame::ClearTextPane() {
+    m_textView->ClearPane();
+}
+
+void CMainFrame::InvalidateAllViews() {
+    m_mapView->update();
+    m_textView->Refresh();
+    UpdateCommandUI();
+}
+
+void CMainFrame::InvalidateMapView() {
+    m_mapView->update();
+    UpdateCommandUI();
+}
+
+void CMainFrame::SetCaption(const std::string& documentName) {
+    QString name = FromLocalPath(documentName);
+    // "[*]" would be taken for the modified mark.
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(name + QLatin1String(" - ") + QString::fromLatin1(kAppTitle));
+}
+
+void CMainFrame::BeginWaitCursor() {
+    ++m_waitDepth;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CMainFrame::EndWaitCursor() {
+    if (m_waitDepth == 0) return;
+    --m_waitDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+std::optional<BrowseSelection> CMainFrame::RunBrowseDialog() {
+    if (m_pendingBrowse) {
+        std::optional<BrowseSelection> selection = std::move(m_pendingBrowse);
+        m_pendingBrowse.reset();
+        return selection;
+    }
+    return m_dialogs->RunBrowseDialog(this);
+}
+
+std::optional<std::string> CMainFrame::RunSaveInfoDialog(const std::string& proposedName) {
+    return m_dialogs->RunSaveInfoDialog(this, proposedName);
+}
+
+void CMainFrame::AddToRecentFiles(const std::string& path) {
+    m_recentFiles.Add(path);
+    RebuildRecentFileMenu();
+    SaveRecentFiles();
+}
+
+void CMainFrame::RemoveFromRecentFiles(const std::string& path) {
+    m_recentFiles.Remove(path);
+    RebuildRecentFileMenu();
+    SaveRecentFiles();
+}
+
+// --- events ------------------------------------------------------------------
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        SetStatusText(tip.isEmpty() ? QString::fromLatin1(kMsgReady) : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mapView && event->type() == QEvent::KeyPress &&
+        ScrollTextPaneByKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    if (watched == m_mapView && event->type() == QEvent::Resize) {
+        m_mapSizePane->setText(m_mapView->MapSizePaneText());
+    } else if (watched == m_mapView && event->type() == QEvent::Leave) {
+        SetStatusText(QString::fromLatin1(kMsgReady));
+    } else if (watched == m_viewMenu && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (m_viewMenu->actionAt(move->position().toPoint()) == m_actions[ID_VIEW_TIP]) {
+            SetStatusText(m_actions[ID_VIEW_TIP]->statusTip());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::ScrollTextPaneByKey(const QKeyEvent& key) {
+    // The report never takes the focus, so the keys the commands leave free
+    // scroll it from wherever the focus is: Up and Down by lines, Home and End
+    // to its ends, Shift with Left and Right sideways.
+    QScrollBar* vertical = m_textView->verticalScrollBar();
+    QScrollBar* horizontal = m_textView->horizontalScrollBar();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+            case Qt::Key_Up:
+                vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                return true;
+            case Qt::Key_Down:
+                vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            case Qt::Key_Home:
+                vertical->triggerAction(QAbstractSlider::SliderToMinimum);
+                return true;
+            case Qt::Key_End:
+                vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Left) {
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Right) {
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+    return false;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    activateWindow();
+    // One after another in the order delivered: the last loadable one stays.
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        const std::string path = ToLocalPath(url.toLocalFile());
+        if (QFileInfo(url.toLocalFile()).isDir()) {
+            BrowsePaths(PudFilesInDirectory(path));
+        } else {
+            OpenPath(path);
+        }
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/tarnwickdoc.h"
+#include "shell/profilefile.h"
+#include "shell/recentfilelist.h"
+#include "shell/shelldialogs.h"
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace tarnwick {
+
+class CFrameSplitter;
+class CPudMapView;
+class CPudTextView;
+
+// The program's one window: menus, toolbar, status bar, and the two views side
+// by side. It owns the document and does for it what only a window can
+// (dialogs, message boxes, caption, cursor, recent files). Every enabling
+// question goes to the document; the window copies the answers onto its
+// commands.
+class CMainFrame : public QMainWindow, public ShellServices {
+    Q_OBJECT
+public:
+    // `profilePath` names the file that keeps the recent-file list between runs.
+    explicit CMainFrame(const std::string& profilePath,
+                        std::unique_ptr<ShellDialogs> dialogs = MakeQtShellDialogs(),
+                        QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CTarnwickDoc& Document() { return *m_doc; }
+    CPudMapView& MapView() { return *m_mapView; }
+    CPudTextView& TextView() { return *m_textView; }
+    CFrameSplitter& Splitter() { return *m_splitter; }
+    QToolBar& ToolBar() { return *m_toolBar; }
+    ShellDialogs& Dialogs() { return *m_dialogs; }
+    const RecentFileList& RecentFiles() const { return m_recentFiles; }
+    ProfileFile& Profile() { return m_profile; }
+
+    // The action of command `id` (menu entry, keys and toolbar button share it);
+    // for the recent files, ID_FILE_MRU_FILE1 + n. Null for an unknown id.
+    QAction* Action(uint16_t id) const;
+
+    // Carries out command `id` as a menu entry, key or button would: nothing
+    // happens while the command is disabled. Returns whether it ran.
+    bool RunCommand(uint16_t id);
+
+    // Copies the document's enabling and check answers onto the commands and
+    // refreshes the status panes.
+    void UpdateCommandUI();
+
+    // The message pane (pane 0) of the status bar.
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+    QString BrowsingPaneText() const;
+    QString MapSizePaneText() const;
+
+    // Opens one file as Open does.
+    OpenOutcome OpenPath(const std::string& path, bool fromRecentList = false);
+    // Starts browsing these files, in the order the Browse dialog would give.
+    void BrowsePaths(const std::vector<std::string>& paths);
+
+    // Maximized on the screen, also where no window manager maximizes it.
+    void ShowMaximizedWindow();
+
+    // ShellServices
+    void ShowMessage(const std::string& text) override;
+    void ClearTextPane() override;
+    void InvalidateAllViews() override;
+    void InvalidateMapView() override;
+    void SetCaption(const std::string& documentName) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    std::optional<BrowseSelection> RunBrowseDialog() override;
+    std::optional<std::string> RunSaveInfoDialog(const std::string& proposedName) override;
+    void AddToRecentFiles(const std::string& path) override;
+    void RemoveFromRecentFiles(const std::string& path) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateClient();
+    QAction* AddCommand(uint16_t id);
+    void RebuildRecentFileMenu();
+    void SaveRecentFiles();
+    void UpdateLockPanes();
+    bool ScrollTextPaneByKey(const QKeyEvent& key);
+
+    void OnFileOpen();
+    void OnOpenRecentFile(int index);
+    void OnSaveGif();
+    void OnWindowSplit();
+
+    std::unique_ptr<ShellDialogs> m_dialogs;
+    ProfileFile m_profile;
+    RecentFileList m_recentFiles;
+    std::unique_ptr<CTarnwickDoc> m_doc;
+    std::optional<BrowseSelection> m_pendingBrowse;
+    int m_waitDepth = 0;
+
+    CFrameSplitter* m_splitter = nullptr;
+    CPudMapView* m_mapView = nullptr;
+    CPudTextView* m_textView = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QMap<uint16_t, QAction*> m_actions;
+    QAction* m_recentPlaceholder = nullptr;
+    std::array<QAction*, kRecentFileCount> m_recentActions{};
+    QMenu* m_viewMenu = nullptr;
+
+    QLabel* m_messagePane = nullptr;
+    QLabel* m_browsingPane = nullptr;
+    QLabel* m_mapSizePane = nullptr;
+    QLabel* m_capsPane = nullptr;
+    QLabel* m_numPane = nullptr;
+    QLabel* m_scrollPane = nullptr;
+    QTimer* m_lockTimer = nullptr;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,85 @@
+#include "shell/savegifcommand.h"
+
+#include "document/infofile.h"
+#include "mappicture/maprenderer.h"
+#include "shell/pudmapview.h"
+#include "shell/savegifdialog.h"
+#include "shell/shelldialogs.h"
+
+#if __has_include("imaging/picture.h")
+#include "imaging/picture.h"
+#define TARNWICK_HAVE_PICTURE 1
+#endif
+
+namespace tarnwick {
+
+namespace {
+
+// Writes `picture` to `path` in the format the path calls for; shows the
+// failure and returns false.
+bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDialogs& dialogs,
+                  QWidget* parent) {
+#ifdef TARNWICK_HAVE_PICTURE
+    // The format is picked from the name (the picture upper-cases the
+    // extension of its own copy); the file goes under the name the user chose,
+    // which differs from that copy on a file system that minds letter case.
+    std::string formatName = path;
+    std::unique_ptr<Picture> file = Picture::CreateForFile(formatName);
+    if (!file) {
+        dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
+        return false;
+    }
+    if (!file->Capture(picture, 0, 0, picture.Width() - 1, picture.Height() - 1)) {
+        dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
+        return false;
+    }
+    // Unlike the other failures this one has no text of its own; saying
+    // nothing would pass a missing file off as saved.
+    if (!file->Save(path.c_str())) {
+        dialogs.ShowMessage(parent, FromLocalPath(CouldNotOpenMessage(path)));
+        return false;
+    }
+    return true;
+#else
+    (void)picture;
+    (void)path;
+    dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
+    return false;
+#endif
+}
+
+}  // namespace
+
+std::string ProposedGifName(const std::string& mapFileName) {
+    std::string name = ProposedInfoFileName(mapFileName);
+    name.resize(name.size() - 4);  // ".txt"
+    return name + ".gif";
+}
+
+int ScreenSizeSide(int width, int height) {
+    const int side = std::min(width, height);
+    return side > 0 ? side & ~1 : 0;
+}
+
+void RunSaveGifCommand(CPudMapView& view, ShellDialogs& dialogs, QWidget* parent) {
+    const PudMap* map = view.Document().GetMap();
+    if (map == nullptr) return;
+    const std::optional<std::string> path =
+        dialogs.RunSaveGifDialog(parent, ProposedGifName(map->fileName));
+    if (!path) return;
+    int side = SaveGifPictureSize(SaveGifSizeChoice());
+    if (side == 0) side = ScreenSizeSide(view.width(), view.height());
+    // Drawn exactly as the view draws itself, into rectangles of its own so
+    // that the pointer read-out keeps describing the screen.
+    HoverRects scratch;
+    const gfx::Surface picture =
+        MapRenderer::ComposePicture(view.TerrainPicture(), *map, side,
+                                    view.Document().GetViewMode(), view.ColorScheme(), scratch);
+    if (picture.Empty()) {
+        dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
+        return;
+    }
+    WritePicture(picture, *path, dialogs, parent);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,63 @@
+#include "shell/savegifdialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+
+#include "shell/shelldialogs.h"
+
+namespace tarnwick {
+
+namespace {
+
+int g_sizeChoice = kGifScreenSize;
+
+constexpr std::array<int, 5> kSizeTable = {128, 256, 512, 768, 1024};
+
+}  // namespace
+
+int SaveGifSizeChoice() {
+    return g_sizeChoice;
+}
+
+void SetSaveGifSizeChoice(int choice) {
+    if (choice >= kGif128 && choice <= kGifScreenSize) g_sizeChoice = choice;
+}
+
+int SaveGifPictureSize(int choice) {
+    if (choice < kGif128 || choice >= kGifScreenSize) return 0;
+    return kSizeTable[static_cast<size_t>(choice)];
+}
+
+CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName)
+    : QFileDialog(parent, QStringLiteral("Save GIF File")) {
+    // The size group sits inside the dialog, so the toolkit's own dialog is used.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setNameFilter(QStringLiteral("GIF Files (*.gif)"));
+    setDefaultSuffix(QStringLiteral("gif"));
+    selectFile(defaultName);
+
+    auto* box = new QGroupBox(QStringLiteral("GIF File Resolution"), this);
+    auto* grid = new QGridLayout(box);
+    auto* group = new QButtonGroup(box);
+    // Two columns of three, counted down the first column and then the second.
+    static constexpr std::array<const char*, 6> kLabels = {"128x128", "256x256",   "512x512",
+                                                           "768x768", "1024x1024", "Screen Size"};
+    for (int choice = 0; choice < 6; ++choice) {
+        auto* button = new QRadioButton(QString::fromLatin1(kLabels[choice]), box);
+        m_buttons[choice] = button;
+        group->addButton(button, choice);
+        grid->addWidget(button, choice % 3, choice / 3);
+    }
+    m_buttons[SaveGifSizeChoice()]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, [](int id) { SetSaveGifSizeChoice(id); });
+
+    if (auto* layout = qobject_cast<QGridLayout*>(this->layout())) {
+        layout->addWidget(box, layout->rowCount(), 0, 1, layout->columnCount());
+    }
+    resize(kFileDialogSize.width(), kFileDialogSize.height() + box->sizeHint().height());
+}
+
+}  // namespace tarnwick

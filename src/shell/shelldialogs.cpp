@@ -1,0 +1,129 @@
+#include "shell/shelldialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "shell/aboutdialog.h"
+#include "shell/commandtable.h"
+#include "shell/savegifdialog.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::optional<QStringList> RunFileDialog(QFileDialog* dialog) {
+    std::unique_ptr<QFileDialog> owner(dialog);
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog->selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return files;
+}
+
+class QtShellDialogs final : public ShellDialogs {
+public:
+    std::optional<std::string> RunOpenDialog(QWidget* parent) override {
+        const auto files = RunFileDialog(CreateOpenDialog(parent));
+        if (!files) return std::nullopt;
+        return ToLocalPath(files->front());
+    }
+
+    std::optional<BrowseSelection> RunBrowseDialog(QWidget* parent) override {
+        QFileDialog* dialog = CreateBrowseDialog(parent);
+        std::unique_ptr<QFileDialog> owner(dialog);
+        if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+        return MakeBrowseSelection(dialog->directory().absolutePath(), dialog->selectedFiles());
+    }
+
+    std::optional<std::string> RunSaveInfoDialog(QWidget* parent,
+                                                 const std::string& proposedName) override {
+        const auto files = RunFileDialog(CreateSaveInfoDialog(parent, FromLocalPath(proposedName)));
+        if (!files) return std::nullopt;
+        return ToLocalPath(files->front());
+    }
+
+    std::optional<std::string> RunSaveGifDialog(QWidget* parent,
+                                                const std::string& proposedName) override {
+        const auto files = RunFileDialog(new CSaveGifDialog(parent, FromLocalPath(proposedName)));
+        if (!files) return std::nullopt;
+        return ToLocalPath(files->front());
+    }
+
+    void ShowMessage(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok,
+                        parent);
+        box.exec();
+    }
+
+    void ShowAbout(QWidget* parent) override {
+        CAboutDlg dialog(parent);
+        dialog.exec();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ShellDialogs> MakeQtShellDialogs() {
+    return std::make_unique<QtShellDialogs>();
+}
+
+QFileDialog* CreateOpenDialog(QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Open"));
+    // The toolkit's own dialogs match "*.pud" in any letter case.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(
+        {QString::fromLatin1(kPudFileFilter), QString::fromLatin1(kAllFilesFilter)});
+    dialog->resize(kFileDialogSize);
+    return dialog;
+}
+
+QFileDialog* CreateBrowseDialog(QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Browse"));
+    // The confirm button is renamed, which only the toolkit's own dialog allows.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setNameFilter(QString::fromLatin1(kPudFileFilter));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Browse"));
+    dialog->resize(kFileDialogSize);
+    return dialog;
+}
+
+QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Plain Text File (*.txt)"));
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->selectFile(proposedName);
+    dialog->resize(kFileDialogSize);
+    return dialog;
+}
+
+BrowseSelection MakeBrowseSelection(const QString& directory, const QStringList& selectedFiles) {
+    BrowseSelection selection;
+    const QString dir = QDir::cleanPath(directory);
+    bool allInDirectory = true;
+    for (const QString& file : selectedFiles) {
+        if (QDir::cleanPath(QFileInfo(file).absolutePath()) != dir) allInDirectory = false;
+    }
+    if (allInDirectory) selection.directory = ToLocalPath(dir);
+    for (const QString& file : selectedFiles) {
+        selection.names.push_back(ToLocalPath(allInDirectory ? QFileInfo(file).fileName() : file));
+    }
+    return selection;
+}
+
+std::string ToLocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromLocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,410 @@
+#include "shell/mainframe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "shell/commandtable.h"
+#include "shell/framesplitter.h"
+#include "shell/pudmapview.h"
+#include "shelltestsupport.h"
+
+namespace tarnwick {
+namespace {
+
+using test::FrameUnderTest;
+using test::SmallMap;
+using test::TempDir;
+
+// The menu entries of `menu` as they read, "-" for a separator, leaving out
+// entries that are hidden.
+QStringList EntryTexts(const QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible()) continue;
+        texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+QMenu* MenuNamed(CMainFrame& frame, const QString& title) {
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+class MainFrameTest : public testing::Test {
+protected:
+    TempDir dir;
+    FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+    test::ScriptedDialogs& dialogs = *ut.dialogs;
+
+    // Keys reach the commands of the active window only.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!frame.isActiveWindow()) {
+            frame.show();
+            frame.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        }
+        QTest::keyClick(&frame.MapView(), static_cast<Qt::Key>(key), modifiers);
+    }
+    bool Enabled(uint16_t id) { return frame.Action(id)->isEnabled(); }
+
+    // Three maps marked in the order b, A, c; browsing shows them as A, b, c.
+    std::vector<std::string> BrowseThree(const std::string& badName = "") {
+        std::vector<std::string> paths;
+        for (const char* name : {"A.pud", "b.pud", "c.PUD"}) {
+            const bool bad = badName == name;
+            paths.push_back(dir.Write(
+                name, bad ? test::Bytes{'x', 'y'} : SmallMap({}, std::string("Map ") + name)));
+        }
+        dialogs.browseAnswers.push_back(
+            BrowseSelection{dir.Path().string(), {"b.pud", "A.pud", "c.PUD"}});
+        EXPECT_TRUE(frame.RunCommand(ID_FILE_BROWSE));
+        return paths;
+    }
+};
+
+TEST_F(MainFrameTest, StartsEmptyWithOnlyTheAlwaysAvailableCommands) {
+    frame.resize(900, 600);
+    frame.show();
+    EXPECT_EQ(frame.windowTitle(), "Untitled - Tarnwick");
+    EXPECT_EQ(frame.StatusText(), "Ready");
+    EXPECT_EQ(frame.BrowsingPaneText(), "");
+    EXPECT_EQ(frame.Splitter().TextColumnWidth(), 0);
+    EXPECT_EQ(frame.Splitter().MapColumnWidth(),
+              frame.Splitter().width() - frame.Splitter().handleWidth());
+    EXPECT_EQ(frame.MapSizePaneText(), frame.MapView().MapSizePaneText());
+
+    for (uint16_t id : std::initializer_list<uint16_t>{
+             ID_FILE_RELOAD, ID_FILE_SAVE_PUD_INFO, ID_FILE_SAVE_GIF, ID_FILE_PRINT,
+             ID_FILE_PRINT_PREVIEW, ID_NAVIGATE_FIRST, ID_NAVIGATE_LAST, ID_NAVIGATE_NEXT,
+             ID_NAVIGATE_PREVIOUS, ID_VIEW_TIP}) {
+        EXPECT_FALSE(Enabled(id)) << id;
+    }
+    for (uint16_t id : std::initializer_list<uint16_t>{
+             ID_FILE_OPEN, ID_FILE_BROWSE, ID_FILE_PRINT_SETUP, ID_VIEW_ALL_UNITS,
+             ID_VIEW_START_POSITIONS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_WINDOW_SPLIT,
+             ID_APP_ABOUT, ID_APP_EXIT}) {
+        EXPECT_TRUE(Enabled(id)) << id;
+    }
+    EXPECT_TRUE(frame.Action(ID_VIEW_START_POSITIONS)->isChecked());
+    EXPECT_FALSE(frame.Action(ID_VIEW_ALL_UNITS)->isChecked());
+
+    // Keys of disabled commands do nothing.
+    Key(Qt::Key_I, Qt::ControlModifier);
+    Key(Qt::Key_G, Qt::ControlModifier);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(dialogs.dialogCalls, 0);
+}
+
+TEST_F(MainFrameTest, MenusReadAsDesigned) {
+    const QStringList file = EntryTexts(MenuNamed(frame, "&File"));
+    EXPECT_EQ(
+        file,
+        (QStringList{"&Open single PUD file...\tCtrl+O", "&Browse a PUD file directory...\tCtrl+B",
+                     "&Reload current PUD file\tCtrl+R", "-", "&Print current PUD file...\tCtrl+P",
+                     "Print Pre&view", "Print &Setup...", "-", "Save &GIF File...\tCtrl+G",
+                     "Save PUD &Info File...\tCtrl+I", "-", "Recent File", "-", "E&xit\tCtrl+X"}));
+    EXPECT_EQ(
+        EntryTexts(MenuNamed(frame, "&Navigate")),
+        (QStringList{"&First\tCtrl+Home", "&Last\tCtrl+End", "-",
+                     "&Next\t...PageDown, Enter, Right", "&Previous\t...PageUp, BackSpace, Left"}));
+    EXPECT_EQ(EntryTexts(MenuNamed(frame, "&View")),
+              (QStringList{"&All Units\tA", "&Start Positions\tS", "-", "&Toolbar", "Status &Bar",
+                           "S&plit window", "-", "* Tip:   See Status Bar hints for most items"}));
+    EXPECT_EQ(EntryTexts(MenuNamed(frame, "&Help")), (QStringList{"&About Tarnwick..."}));
+    EXPECT_FALSE(frame.Action(ID_FILE_MRU_FILE1)->isVisible());
+}
+
+TEST_F(MainFrameTest, ToolbarHoldsThirteenButtonsInOrderWithTipsAndPrompts) {
+    frame.resize(900, 600);
+    frame.show();
+    QStringList layout;
+    for (QAction* action : frame.ToolBar().actions()) {
+        layout.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+    }
+    EXPECT_EQ(layout,
+              (QStringList{"Open PUD", "Reload PUD", "-", "Browse Directory", "First", "Previous",
+                           "Next", "Last", "-", "Start Positions", "All Units", "-",
+                           "Save GIF File", "Save PUD Info", "-", "Print PUD", "About"}));
+    for (QAction* action : frame.ToolBar().actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->toolTip();
+        }
+    }
+
+    // Pointing at the Browse button shows its prompt; leaving it, "Ready".
+    auto* button =
+        qobject_cast<QToolButton*>(frame.ToolBar().widgetForAction(frame.Action(ID_FILE_BROWSE)));
+    ASSERT_NE(button, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(frame.StatusText(),
+              "Browse directory. List all files (Ctrl+A) or mark individual PUDs using Ctrl/Shift");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(frame.StatusText(), "Ready");
+}
+
+TEST_F(MainFrameTest, GreyedTipEntryStillShowsItsPrompt) {
+    frame.resize(900, 600);
+    frame.show();
+    QMenu* view = MenuNamed(frame, "&View");
+    view->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    const QRect entry = view->actionGeometry(frame.Action(ID_VIEW_TIP));
+    QTest::mouseMove(view, entry.center());
+    QMouseEvent move(QEvent::MouseMove, entry.center(), view->mapToGlobal(entry.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_EQ(frame.StatusText(), "Here you can see the amount of Gold/Oil by hovering over them");
+    view->hide();
+}
+
+TEST_F(MainFrameTest, OpenShowsTheMapAndEnablesItsCommands) {
+    const std::string path = dir.Write("DUEL.PUD", SmallMap());
+    dialogs.openAnswers.push_back(path);
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(frame.windowTitle(), "DUEL.PUD - Tarnwick");
+    for (uint16_t id : {ID_FILE_RELOAD, ID_FILE_SAVE_PUD_INFO, ID_FILE_SAVE_GIF, ID_FILE_PRINT,
+                        ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_TRUE(Enabled(id)) << id;
+    }
+    EXPECT_FALSE(Enabled(ID_NAVIGATE_NEXT));
+    EXPECT_EQ(frame.BrowsingPaneText(), "");
+    ASSERT_EQ(frame.RecentFiles().Entries().size(), 1u);
+    EXPECT_EQ(frame.RecentFiles().Entries()[0], path);
+    EXPECT_EQ(frame.Action(ID_FILE_MRU_FILE1)->text().section(' ', 0, 0), "&1");
+    EXPECT_TRUE(frame.Action(ID_FILE_MRU_FILE1)->isVisible());
+
+    // View mode keys: A switches and checks, a second A changes nothing.
+    Key(Qt::Key_A);
+    EXPECT_TRUE(frame.Action(ID_VIEW_ALL_UNITS)->isChecked());
+    EXPECT_FALSE(frame.Action(ID_VIEW_START_POSITIONS)->isChecked());
+    Key(Qt::Key_A);
+    EXPECT_TRUE(frame.Action(ID_VIEW_ALL_UNITS)->isChecked());
+    Key(Qt::Key_S);
+    EXPECT_EQ(frame.Document().GetViewMode(), VIEW_START_POSITIONS);
+    EXPECT_TRUE(frame.Action(ID_VIEW_START_POSITIONS)->isChecked());
+}
+
+TEST_F(MainFrameTest, BrowsingThreeFilesWithKeysAndButtons) {
+    const std::vector<std::string> paths = BrowseThree();
+    EXPECT_EQ(frame.Document().GetBrowseList(), paths);  // A, b, c
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 3");
+    EXPECT_EQ(frame.windowTitle(), "A.pud - Tarnwick");
+
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pane;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, Qt::NoModifier, "Browsing 2 of 3"},
+        {Qt::Key_Return, Qt::NoModifier, "Browsing 3 of 3"},
+        {Qt::Key_PageDown, Qt::NoModifier, "Browsing 3 of 3"},  // at the end: nothing
+        {Qt::Key_Backspace, Qt::NoModifier, "Browsing 2 of 3"},
+        {Qt::Key_PageUp, Qt::NoModifier, "Browsing 1 of 3"},
+        {Qt::Key_Left, Qt::NoModifier, "Browsing 1 of 3"},  // at the start: nothing
+        {Qt::Key_Plus, Qt::KeypadModifier, "Browsing 2 of 3"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "Browsing 1 of 3"},
+        {Qt::Key_End, Qt::ControlModifier, "Browsing 3 of 3"},
+        {Qt::Key_Home, Qt::ControlModifier, "Browsing 1 of 3"},
+        {Qt::Key_PageDown, Qt::NoModifier, "Browsing 2 of 3"},
+    };
+    for (const Step& step : steps) {
+        Key(step.key, step.modifiers);
+        EXPECT_EQ(frame.BrowsingPaneText(), step.pane) << step.key;
+    }
+    EXPECT_EQ(frame.windowTitle(), "b.pud - Tarnwick");
+
+    // In the middle every way is open; the toolbar buttons go the same ways.
+    for (uint16_t id :
+         {ID_NAVIGATE_FIRST, ID_NAVIGATE_LAST, ID_NAVIGATE_NEXT, ID_NAVIGATE_PREVIOUS}) {
+        EXPECT_TRUE(Enabled(id));
+    }
+    frame.show();
+    auto click = [&](uint16_t id) {
+        QTest::mouseClick(frame.ToolBar().widgetForAction(frame.Action(id)), Qt::LeftButton);
+    };
+    click(ID_NAVIGATE_LAST);
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 3 of 3");
+    EXPECT_FALSE(Enabled(ID_NAVIGATE_NEXT));
+    EXPECT_FALSE(Enabled(ID_NAVIGATE_LAST));
+    EXPECT_TRUE(Enabled(ID_NAVIGATE_FIRST));
+    click(ID_NAVIGATE_PREVIOUS);
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 2 of 3");
+    click(ID_NAVIGATE_FIRST);
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 3");
+    EXPECT_FALSE(Enabled(ID_NAVIGATE_FIRST));
+    EXPECT_FALSE(Enabled(ID_NAVIGATE_PREVIOUS));
+    click(ID_NAVIGATE_NEXT);
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 2 of 3");
+    EXPECT_TRUE(dialogs.messages.empty());
+    // Browsing does not fill the recent files.
+    EXPECT_TRUE(frame.RecentFiles().Entries().empty());
+}
+
+TEST_F(MainFrameTest, FailingFileInTheListKeepsTheMapAndMovesOn) {
+    BrowseThree("b.pud");
+    Key(Qt::Key_Right);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Not a Warcraft II PUD file");
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 2 of 3");
+    EXPECT_EQ(frame.windowTitle(), "A.pud - Tarnwick");
+    EXPECT_EQ(frame.Document().GetMap()->description, "Map A.pud");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(frame.windowTitle(), "c.PUD - Tarnwick");
+
+    // Cancelling a new Browse ends browsing and keeps the map.
+    dialogs.browseAnswers.push_back(std::nullopt);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(frame.BrowsingPaneText(), "");
+    EXPECT_FALSE(Enabled(ID_NAVIGATE_PREVIOUS));
+    EXPECT_EQ(frame.windowTitle(), "c.PUD - Tarnwick");
+}
+
+TEST_F(MainFrameTest, SavePudInfoWritesTheReportWithCrLf) {
+    const std::string path = dir.Write("my.map.pud", SmallMap({}, "Info test"));
+    ASSERT_EQ(frame.OpenPath(path), OpenOutcome::Loaded);
+    const std::string target = (dir.Path() / "out.txt").string();
+    dialogs.saveInfoAnswers.push_back(target);
+    Key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.proposedNames.size(), 1u);
+    EXPECT_EQ(dialogs.proposedNames[0], "my.map.txt");
+    std::string expected;
+    for (const std::string& line : frame.Document().GetReportLines()) expected += line + "\r\n";
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(test::ReadFileBytes(target), expected);
+
+    // A place that cannot be written gives the message with its path.
+    dialogs.saveInfoAnswers.push_back((dir.Path() / "no" / "x.txt").string());
+    Key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              QString::fromStdString("Could not open " + (dir.Path() / "no" / "x.txt").string()));
+}
+
+TEST_F(MainFrameTest, RecentFilesSurviveARestartAndAFailingEntryIsDropped) {
+    const std::string first = dir.Write("first.pud", SmallMap());
+    const std::string second = dir.Write("second.pud", SmallMap());
+    ASSERT_EQ(frame.OpenPath(first), OpenOutcome::Loaded);
+    ASSERT_EQ(frame.OpenPath(second), OpenOutcome::Loaded);
+    // The same file again loads nothing.
+    EXPECT_EQ(frame.OpenPath(second), OpenOutcome::AlreadyOpen);
+
+    FrameUnderTest restarted(dir);
+    CMainFrame& again = *restarted.frame;
+    EXPECT_EQ(again.RecentFiles().Entries(), (std::vector<std::string>{second, first}));
+    EXPECT_TRUE(again.Action(ID_FILE_MRU_FILE1 + 1)->isVisible());
+    EXPECT_FALSE(again.Action(ID_FILE_MRU_FILE1 + 2)->isVisible());
+    EXPECT_NE(test::ReadFileBytes((dir.Path() / "tarnwick.ini").string())
+                  .find("[Recent File List]\nFile1=" + second + "\nFile2=" + first + "\n"),
+              std::string::npos);
+
+    // Choosing the second entry opens it; once its file is gone, choosing it
+    // shows the reader's message and drops it.
+    ASSERT_TRUE(again.RunCommand(ID_FILE_MRU_FILE1 + 1));
+    EXPECT_EQ(again.windowTitle(), "first.pud - Tarnwick");
+    std::filesystem::remove(second);
+    ASSERT_TRUE(again.RunCommand(ID_FILE_MRU_FILE1 + 1));
+    ASSERT_EQ(restarted.dialogs->messages.size(), 1u);
+    EXPECT_EQ(restarted.dialogs->messages[0], "Could not open file");
+    EXPECT_EQ(again.RecentFiles().Entries(), (std::vector<std::string>{first}));
+    EXPECT_FALSE(again.Action(ID_FILE_MRU_FILE1 + 1)->isVisible());
+}
+
+TEST_F(MainFrameTest, SplitterMapColumnKeepsItsWidth) {
+    frame.resize(1000, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    CFrameSplitter& splitter = frame.Splitter();
+    // Closed at first, whatever the size.
+    frame.resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(splitter.TextColumnWidth(), 0);
+
+    splitter.SetMapColumnWidth(500);
+    struct Step {
+        int frameWidth;
+        int mapWidth;  // -1: whatever the splitter has room for
+    };
+    for (const Step& step : {Step{900, 500}, Step{1200, 500}, Step{400, -1}, Step{1000, -1}}) {
+        frame.resize(step.frameWidth, 700);
+        QApplication::processEvents();
+        const int available = splitter.width() - splitter.handleWidth();
+        if (step.mapWidth >= 0) {
+            EXPECT_EQ(splitter.MapColumnWidth(), step.mapWidth) << step.frameWidth;
+        } else if (step.frameWidth == 400) {
+            EXPECT_EQ(splitter.MapColumnWidth(), available);
+        }
+        EXPECT_EQ(splitter.MapColumnWidth() + splitter.TextColumnWidth(), available);
+    }
+    // Made narrower than the map column, the map column keeps the smaller width.
+    frame.resize(400, 700);
+    QApplication::processEvents();
+    const int narrowed = splitter.MapColumnWidth();
+    frame.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(splitter.MapColumnWidth(), narrowed);
+}
+
+TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
+    frame.resize(1000, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(frame.RunCommand(ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(frame.ToolBar().isHidden());
+    EXPECT_FALSE(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
+    ASSERT_TRUE(frame.RunCommand(ID_VIEW_STATUS_BAR));
+    EXPECT_TRUE(frame.statusBar()->isHidden());
+    frame.RunCommand(ID_VIEW_TOOLBAR);
+    frame.RunCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame.ToolBar().isHidden());
+    EXPECT_TRUE(frame.Action(ID_VIEW_STATUS_BAR)->isChecked());
+
+    ASSERT_TRUE(frame.RunCommand(ID_WINDOW_SPLIT));
+    EXPECT_GT(frame.Splitter().TextColumnWidth(), 0);
+    EXPECT_GT(frame.Splitter().MapColumnWidth(), 0);
+    ASSERT_TRUE(frame.RunCommand(ID_WINDOW_SPLIT));
+    EXPECT_EQ(frame.Splitter().TextColumnWidth(), 0);
+
+    ASSERT_TRUE(frame.RunCommand(ID_APP_ABOUT));
+    EXPECT_EQ(dialogs.aboutCalls, 1);
+}
+
+TEST_F(MainFrameTest, DroppedFilesOpenInTheOrderDelivered) {
+    const std::string a = dir.Write("one.pud", SmallMap());
+    const std::string bad = dir.Write("bad.pud", {'n', 'o'});
+    const std::string b = dir.Write("two.pud", SmallMap());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)),
+                  QUrl::fromLocalFile(QString::fromStdString(b)),
+                  QUrl::fromLocalFile(QString::fromStdString(bad))});
+    frame.resize(600, 400);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(frame.windowTitle(), "two.pud - Tarnwick");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(frame.RecentFiles().Entries(), (std::vector<std::string>{b, a}));
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,122 @@
+#include "shell/pudmapview.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell/mainframe.h"
+#include "shelltestsupport.h"
+
+namespace tarnwick {
+namespace {
+
+using test::SmallMap;
+using test::TempDir;
+
+class MapViewTest : public testing::Test {
+protected:
+    TempDir dir;
+    test::FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+    // A separate view on the frame's document, sized freely.
+    CPudMapView view{frame.Document()};
+
+    void Load(const test::Bytes& bytes) {
+        ASSERT_EQ(frame.OpenPath(dir.Write("m.pud", bytes)), OpenOutcome::Loaded);
+    }
+    QImage Shot(int width, int height) {
+        view.resize(width, height);
+        return view.grab().toImage();
+    }
+};
+
+TEST_F(MapViewTest, PictureIsTheLargestSquareAtTheTopLeft) {
+    Load(SmallMap());
+    struct Case {
+        int width, height, side;
+    };
+    for (const Case& c : {Case{640, 480, 480}, Case{300, 700, 300}}) {
+        const QImage shot = Shot(c.width, c.height);
+        EXPECT_EQ(view.MapSizePaneText(), QString::asprintf("Map Size: %dx%d", c.side, c.side));
+        const QRgb background = view.palette().color(QPalette::Base).rgb();
+        EXPECT_NE(shot.pixel(c.side - 1, c.side - 1), background);
+        const QPoint outside = c.width > c.side ? QPoint(c.side, 0) : QPoint(0, c.side);
+        EXPECT_EQ(shot.pixel(outside), background);
+    }
+}
+
+TEST_F(MapViewTest, EmptyViewShowsBackgroundAndReady) {
+    const QImage shot = Shot(200, 100);
+    EXPECT_EQ(shot.pixel(50, 50), view.palette().color(QPalette::Base).rgb());
+    EXPECT_EQ(view.HoverTextAt(QPoint(50, 50)), "Ready");
+}
+
+TEST_F(MapViewTest, HoverReadOutAtKnownPixels) {
+    // 32 x 32 tiles on a 320-pixel square: ten pixels a tile. Records are kept
+    // last-first, so the mine at 5,5 comes first in the list.
+    Load(SmallMap({
+        {4, 4, 0x5C, 15, 10},      // gold mine, 25,000: pixels 40..69
+        {5, 5, 0x5C, 15, 1},       // gold mine, 2,500: pixels 50..79, over the first
+        {7, 7, 0x5D, 15, 0},       // oil patch, 0: pixels 70..89, under the second mine
+        {20, 20, 0x5D, 15, 1000},  // oil patch, 2,500,000
+    }));
+    Shot(320, 400);
+    QSignalSpy status(&view, &CPudMapView::statusTextChanged);
+    struct Probe {
+        int x, y;
+        const char* text;
+        bool cross;
+    };
+    const Probe probes[] = {
+        {45, 45, "Gold Mine: 25,000", true},  // the first mine only
+        {60, 60, "Gold Mine: 2,500", true},   // both mines: the first listed wins
+        {75, 75, "Gold Mine: 2,500", true},   // mine over oil patch: the mine
+        {85, 85, "Oil Patch: 0,000", true},  {205, 205, "Oil Patch: 2500,000", true},
+        {150, 150, "Ready", false},          {330, 10, "Ready", false},  // right of the picture
+    };
+    for (const Probe& p : probes) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), view.mapToGlobal(QPointF(p.x, p.y)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        ASSERT_FALSE(status.isEmpty());
+        EXPECT_EQ(status.takeLast().at(0).toString(), p.text) << p.x << "," << p.y;
+        EXPECT_EQ(view.testAttribute(Qt::WA_SetCursor) && view.cursor().shape() == Qt::CrossCursor,
+                  p.cross)
+            << p.x;
+    }
+}
+
+TEST_F(MapViewTest, FrameStatusPaneFollowsTheHoverReadOut) {
+    Load(SmallMap({{4, 4, 0x5C, 15, 10}}));
+    frame.resize(800, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    CPudMapView& inFrame = frame.MapView();
+    inFrame.repaint();
+    const QPoint at(inFrame.PictureSide() * 55 / 320, inFrame.PictureSide() * 55 / 320);
+    QTest::mouseMove(&inFrame, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), inFrame.mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&inFrame, &move);
+    EXPECT_EQ(frame.StatusText(), "Gold Mine: 25,000");
+    EXPECT_EQ(frame.MapSizePaneText(), inFrame.MapSizePaneText());
+}
+
+TEST_F(MapViewTest, TerrainIsRebuiltOnlyAfterALoad) {
+    Load(SmallMap());
+    const uint8_t* first = view.TerrainPicture().Pixels();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(view.TerrainPicture().Pixels(), first);  // no load, same picture
+    EXPECT_EQ(view.TerrainPicture().Width(), 768);
+    frame.RunCommand(ID_FILE_RELOAD);
+    // The flag is taken by the first view that asks; the frame's own view may
+    // have taken it, so only check that the document now reports no change.
+    view.TerrainPicture();
+    EXPECT_FALSE(frame.Document().TakeMapChanged());
+}
+
+}  // namespace
+}  // namespace tarnwick

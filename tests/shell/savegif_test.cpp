@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "shell/framesplitter.h"
+#include "shell/mainframe.h"
+#include "shell/pudmapview.h"
+#include "shell/savegifcommand.h"
+#include "shell/savegifdialog.h"
+#include "shelltestsupport.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(SaveGifNames, ProposedNameAndScreenSide) {
+    const std::pair<const char*, const char*> names[] = {{"MAP01.PUD", "MAP01.gif"},
+                                                         {"level.pud", "level.gif"},
+                                                         {".pud", ".pud.gif"},
+                                                         {"islands", "islands.gif"},
+                                                         {"my.map.pud", "my.map.gif"}};
+    for (const auto& [map, gif] : names) EXPECT_EQ(ProposedGifName(map), gif);
+
+    const std::tuple<int, int, int> sides[] = {
+        {601, 480, 480}, {480, 601, 480}, {501, 700, 500}, {1, 5, 0}, {0, 0, 0}};
+    for (const auto& [w, h, side] : sides) EXPECT_EQ(ScreenSizeSide(w, h), side) << w << "x" << h;
+}
+
+TEST(SaveGifDialog, OffersSixSizesAndRemembersTheChoiceWithinTheRun) {
+    test::EnsureApplication();
+    ASSERT_EQ(SaveGifSizeChoice(), kGifScreenSize);  // first time in the run
+    {
+        CSaveGifDialog dialog(nullptr, QStringLiteral("MAP01.gif"));
+        EXPECT_EQ(dialog.windowTitle(), "Save GIF File");
+        EXPECT_EQ(dialog.nameFilters(), QStringList{"GIF Files (*.gif)"});
+        EXPECT_EQ(dialog.defaultSuffix(), "gif");
+        const char* labels[] = {"128x128", "256x256",   "512x512",
+                                "768x768", "1024x1024", "Screen Size"};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog.SizeButton(i)->text(), labels[i]);
+        EXPECT_TRUE(dialog.SizeButton(kGifScreenSize)->isChecked());
+        EXPECT_EQ(dialog.GetPictureSize(), 0);
+        dialog.SizeButton(kGif1024)->click();
+        EXPECT_EQ(dialog.GetPictureSize(), 1024);
+        dialog.reject();  // the click counts even so
+    }
+    CSaveGifDialog next(nullptr, QStringLiteral("x.gif"));
+    EXPECT_TRUE(next.SizeButton(kGif1024)->isChecked());
+    next.SizeButton(kGifScreenSize)->click();
+    EXPECT_EQ(SaveGifSizeChoice(), kGifScreenSize);
+}
+
+// Width and height of the first image of a GIF file; 0,0 when there is none.
+std::pair<int, int> GifImageSize(const std::string& bytes) {
+    auto u8 = [&](size_t i) { return i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0; };
+    auto u16 = [&](size_t i) { return u8(i) | (u8(i + 1) << 8); };
+    if (bytes.rfind("GIF8", 0) != 0) return {0, 0};
+    size_t at = 13;
+    if (u8(10) & 0x80) at += 3u << ((u8(10) & 7) + 1);
+    while (at < bytes.size()) {
+        if (u8(at) == 0x2C) return {u16(at + 5), u16(at + 7)};
+        if (u8(at) != 0x21) return {0, 0};
+        at += 2;  // extension: introducer, label, then sub-blocks
+        while (at < bytes.size() && u8(at) != 0) at += u8(at) + 1;
+        ++at;
+    }
+    return {0, 0};
+}
+
+class SaveGifCommandTest : public testing::Test {
+protected:
+    test::TempDir dir;
+    test::FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+
+    void SetUp() override {
+        frame.resize(700, 500);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        ASSERT_EQ(frame.OpenPath(dir.Write("level.pud", test::SmallMap({{4, 4, 0x5C, 15, 10}}))),
+                  OpenOutcome::Loaded);
+        QApplication::processEvents();
+    }
+    void TearDown() override { SetSaveGifSizeChoice(kGifScreenSize); }
+};
+
+TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
+#if !__has_include("imaging/picture.h")
+    GTEST_SKIP() << "picture files are not built yet";
+#endif
+    const int screen = ScreenSizeSide(frame.MapView().width(), frame.MapView().height());
+    const std::pair<int, int> choices[] = {{kGif128, 128},   {kGif256, 256},
+                                           {kGif512, 512},   {kGif768, 768},
+                                           {kGif1024, 1024}, {kGifScreenSize, screen}};
+    for (const auto& [choice, side] : choices) {
+        SetSaveGifSizeChoice(choice);
+        const std::string path = (dir.Path() / ("p" + std::to_string(side) + ".gif")).string();
+        ut.dialogs->saveGifAnswers.push_back(path);
+        ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+        EXPECT_EQ(GifImageSize(test::ReadFileBytes(path)), std::make_pair(side, side)) << side;
+    }
+    EXPECT_EQ(ut.dialogs->proposedNames.front(), "level.gif");
+    EXPECT_TRUE(ut.dialogs->messages.empty());
+    // Saving leaves the pointer read-out describing the screen.
+    EXPECT_EQ(frame.MapView().Hover().gold.front().right,
+              frame.MapView().PictureSide() * 7 * 24 / 768);
+}
+
+TEST_F(SaveGifCommandTest, UnknownKindOfFileAndCancelWriteNothing) {
+    ut.dialogs->saveGifAnswers.push_back(std::nullopt);
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    EXPECT_TRUE(ut.dialogs->messages.empty());
+
+    const std::string path = (dir.Path() / "picture.txt").string();
+    ut.dialogs->saveGifAnswers.push_back(path);
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    ASSERT_EQ(ut.dialogs->messages.size(), 1u);
+    EXPECT_EQ(ut.dialogs->messages[0], "Error Making Picture");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace tarnwick

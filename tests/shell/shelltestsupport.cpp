@@ -1,0 +1,97 @@
+#include "shelltestsupport.h"
+
+#include <QApplication>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace tarnwick::test {
+
+void EnsureApplication() {
+    if (QApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "shell_test";
+    static char* argv[] = {name, nullptr};
+    // Lives until the program ends.
+    new QApplication(argc, argv);
+}
+
+TempDir::TempDir() {
+    std::random_device random;
+    m_path = std::filesystem::temp_directory_path() /
+             ("tarnwick-shell-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(m_path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::string TempDir::Write(const std::string& name, const Bytes& bytes) const {
+    const std::filesystem::path path = m_path / name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+Bytes SmallMap(std::initializer_list<PudBuilder::Record> units, const std::string& description) {
+    PudBuilder builder;
+    builder.Description(description).Dim(32, 32).Era(0).Tiles(std::vector<uint16_t>(32 * 32, 0x50));
+    builder.Units(units);
+    return builder.bytes();
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+namespace {
+
+template <typename T>
+T Next(std::deque<T>& answers) {
+    if (answers.empty()) return T{};
+    T answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptedDialogs::RunOpenDialog(QWidget*) {
+    ++dialogCalls;
+    return Next(openAnswers);
+}
+
+std::optional<BrowseSelection> ScriptedDialogs::RunBrowseDialog(QWidget*) {
+    ++dialogCalls;
+    return Next(browseAnswers);
+}
+
+std::optional<std::string> ScriptedDialogs::RunSaveInfoDialog(QWidget*,
+                                                              const std::string& proposed) {
+    ++dialogCalls;
+    proposedNames.push_back(proposed);
+    return Next(saveInfoAnswers);
+}
+
+std::optional<std::string> ScriptedDialogs::RunSaveGifDialog(QWidget*,
+                                                             const std::string& proposed) {
+    ++dialogCalls;
+    proposedNames.push_back(proposed);
+    return Next(saveGifAnswers);
+}
+
+FrameUnderTest::FrameUnderTest(const TempDir& dir) {
+    EnsureApplication();
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    frame =
+        std::make_unique<CMainFrame>((dir.Path() / "tarnwick.ini").string(), std::move(scripted));
+}
+
+}  // namespace tarnwick::test

@@ -1,0 +1,98 @@
+#include "shell/tarnwickapp.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/aboutdialog.h"
+#include "shell/commandtable.h"
+#include "shell/mainframe.h"
+#include "shell/shelldialogs.h"
+#include "shelltestsupport.h"
+
+namespace tarnwick {
+namespace {
+
+using test::SmallMap;
+
+class StartUpTest : public testing::Test {
+protected:
+    test::TempDir dir;
+    test::FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+};
+
+TEST_F(StartUpTest, OneFileOpensIt) {
+    const CommandLine line = ParseCommandLine({dir.Write("solo.pud", SmallMap())});
+    EXPECT_EQ(CTarnwickApp::CarryOutBeforeShow(frame, line), std::nullopt);
+    EXPECT_EQ(frame.windowTitle(), "solo.pud - Tarnwick");
+}
+
+TEST_F(StartUpTest, FailingFileShowsTheMessageAndEnds) {
+    const CommandLine line = ParseCommandLine({dir.Write("text.pud", {'h', 'i'})});
+    EXPECT_EQ(CTarnwickApp::CarryOutBeforeShow(frame, line), 1);
+    ASSERT_EQ(ut.dialogs->messages.size(), 1u);
+    EXPECT_EQ(ut.dialogs->messages[0], "Not a Warcraft II PUD file");
+}
+
+TEST_F(StartUpTest, SeveralFilesOrADirectoryBrowseInBrowseOrder) {
+    const std::string c = dir.Write("c.pud", SmallMap());
+    const std::string a = dir.Write("A.PUD", SmallMap());
+    const std::string b = dir.Write("b.pud", SmallMap());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{c, b, a}, std::vector<std::string>{dir.Path().string()}}) {
+        const CommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(CTarnwickApp::CarryOutBeforeShow(frame, line), std::nullopt);
+        CTarnwickApp::CarryOutAfterShow(frame, line);
+        EXPECT_EQ(frame.Document().GetBrowseList(), (std::vector<std::string>{a, b, c}));
+        EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 3");
+        EXPECT_EQ(frame.windowTitle(), "A.PUD - Tarnwick");
+    }
+    EXPECT_TRUE(ut.dialogs->messages.empty());
+    EXPECT_EQ(ut.dialogs->dialogCalls, 0);
+}
+
+TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
+    test::EnsureApplication();
+    std::unique_ptr<QFileDialog> browse(CreateBrowseDialog(nullptr));
+    EXPECT_EQ(browse->windowTitle(), "Browse");
+    EXPECT_EQ(browse->labelText(QFileDialog::Accept), "Browse");
+    EXPECT_EQ(browse->fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_EQ(browse->nameFilters(), QStringList{"Pud Files (*.pud)"});
+
+    std::unique_ptr<QFileDialog> open(CreateOpenDialog(nullptr));
+    EXPECT_EQ(open->windowTitle(), "Open");
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(open->nameFilters().value(0), "Pud Files (*.pud)");
+
+    std::unique_ptr<QFileDialog> save(CreateSaveInfoDialog(nullptr, "DUEL.txt"));
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save->defaultSuffix(), "txt");
+    EXPECT_EQ(save->nameFilters(), QStringList{"Plain Text File (*.txt)"});
+    EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
+
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About Tarnwick");
+    auto* version = about.findChild<QLabel*>("versionText");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), "Tarnwick version 1.2");
+    EXPECT_EQ(version->textFormat(), Qt::PlainText);
+    const QList<QPushButton*> buttons = about.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text(), "OK");
+    EXPECT_TRUE(buttons[0]->isDefault());
+}
+
+TEST(ShellDialogs, BrowseSelectionKeepsNamesBesideTheirDirectory) {
+    const BrowseSelection same = MakeBrowseSelection("/maps", {"/maps/b.pud", "/maps/A.pud"});
+    EXPECT_EQ(same.directory, "/maps");
+    EXPECT_EQ(same.names, (std::vector<std::string>{"b.pud", "A.pud"}));
+    const BrowseSelection mixed = MakeBrowseSelection("/maps", {"/maps/b.pud", "/other/c.pud"});
+    EXPECT_EQ(mixed.directory, "");
+    EXPECT_EQ(mixed.names, (std::vector<std::string>{"/maps/b.pud", "/other/c.pud"}));
+}
+
+}  // namespace
+}  // namespace tarnwick
