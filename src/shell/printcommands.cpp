@@ -1,13 +1,170 @@
-// Printing is not built yet: the commands do nothing.
+#include "shell/printcommands.h"
+
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <cstdio>
+
+#include "shell/mainframe.h"
+#include "shell/printpage.h"
+#include "shell/pudmapview.h"
 #include "shell/shellhooks.h"
 
 namespace tarnwick {
 
-void OnFilePrint(CPudMapView&) {}
-void OnFilePrintPreview(CPudMapView&) {}
-void OnFilePrintSetup(QWidget*) {}
-bool PrintFromCommandLine(CPudMapView&, const CommandLine&) {
-    return false;
+namespace {
+
+constexpr char kSettingsSection[] = "Settings";
+constexpr char kPreviewPagesKey[] = "PreviewPages";
+constexpr char kMsgPrintFailed[] = "Could not print";
+// Enough for a sharp picture and small files.
+constexpr int kPdfResolution = 300;
+
+// The summary font is sized on the screen, as the page is meant to look there.
+double ScreenDpiY() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchY() : 0.0;
+}
+
+void PrintIntoPdf(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(kPdfResolution);
+}
+
+// While the preview widget asks for its pages, its printer draws onto the
+// preview's own engine rather than a print engine.
+bool DrawsForPreview(QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Picture;
+}
+
+}  // namespace
+
+QPrinter& SharedPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+bool PrintMapOnPrinter(QPrinter& printer, CPudMapView& view, bool preview) {
+    const PudMap* map = view.Document().GetMap();
+    if (map == nullptr) return false;
+    const uint16_t scheme =
+        PrintColorScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    PrintedPage page =
+        DrawPrintPage(painter, QRect(0, 0, printer.width(), printer.height()), *map,
+                      view.Document().GetViewMode(), scheme, PrintFontPixelHeight(ScreenDpiY()));
+    const bool finished = painter.end();
+    view.TakePrintedState(std::move(page.hover), scheme);
+    return finished;
+}
+
+bool SetUpCommandLinePrinter(QPrinter& printer, const CommandLine& commandLine, QString& error) {
+    const QString pdf = qEnvironmentVariable(kPrintToPdfVariable);
+    if (!pdf.isEmpty()) {
+        PrintIntoPdf(printer, pdf);
+        return true;
+    }
+    const QString name = QString::fromLocal8Bit(commandLine.printer);
+    if (commandLine.action == CommandLine::Action::PrintTo && !name.isEmpty()) {
+        if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+            PrintIntoPdf(printer, name);
+            return true;
+        }
+        if (QPrinterInfo::printerInfo(name).isNull()) {
+            error = QStringLiteral("Tarnwick: there is no printer named \"%1\".").arg(name);
+            return false;
+        }
+        printer.setPrinterName(name);
+        return true;
+    }
+    const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
+    if (fallback.isNull()) {
+        error = QStringLiteral(
+                    "Tarnwick: no printer is installed. To print into a PDF file instead, set "
+                    "%1 to its name, or name a printer ending in \".pdf\" with -pt.")
+                    .arg(QString::fromLatin1(kPrintToPdfVariable));
+        return false;
+    }
+    printer.setPrinterName(fallback.printerName());
+    return true;
+}
+
+int PreviewPages(const ProfileFile& profile) {
+    return profile.GetInt(kSettingsSection, kPreviewPagesKey, 1) == 2 ? 2 : 1;
+}
+
+void SetPreviewPages(ProfileFile& profile, int pages) {
+    profile.SetInt(kSettingsSection, kPreviewPagesKey, pages == 2 ? 2 : 1);
+}
+
+void OnFilePrint(CPudMapView& view) {
+    if (view.Document().GetMap() == nullptr) return;
+    QPrinter& printer = SharedPrinter();
+    QPrintDialog dialog(&printer, view.window());
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!PrintMapOnPrinter(printer, view, false)) {
+        if (auto* frame = qobject_cast<CMainFrame*>(view.window()))
+            frame->ShowMessage(kMsgPrintFailed);
+    }
+}
+
+void OnFilePrintPreview(CPudMapView& view) {
+    if (view.Document().GetMap() == nullptr) return;
+    auto* frame = qobject_cast<CMainFrame*>(view.window());
+    QPrintPreviewDialog dialog(&SharedPrinter(), view.window());
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (pages != nullptr && frame != nullptr) {
+        frame->Profile().Load();
+        if (PreviewPages(frame->Profile()) == 2) {
+            pages->setFacingPagesViewMode();
+        } else {
+            pages->setSinglePageViewMode();
+        }
+    }
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&view](QPrinter* printer) {
+                         PrintMapOnPrinter(*printer, view, DrawsForPreview(*printer));
+                     });
+    dialog.exec();
+    if (pages != nullptr && frame != nullptr) {
+        // Keep what other parts of the program wrote to the profile meanwhile.
+        frame->Profile().Load();
+        SetPreviewPages(frame->Profile(),
+                        pages->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+        frame->Profile().Save();
+    }
+}
+
+void OnFilePrintSetup(QWidget* parent) {
+    QPageSetupDialog dialog(&SharedPrinter(), parent);
+    dialog.exec();
+}
+
+bool PrintFromCommandLine(CPudMapView& view, const CommandLine& commandLine) {
+    QPrinter printer(QPrinter::HighResolution);
+    QString error;
+    if (!SetUpCommandLinePrinter(printer, commandLine, error)) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return false;
+    }
+    if (!PrintMapOnPrinter(printer, view, false)) {
+        const QString target =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        std::fprintf(stderr, "Tarnwick: could not print on \"%s\".\n",
+                     target.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarnwick

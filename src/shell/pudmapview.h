@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
 
 #include "document/tarnwickdoc.h"
 #include "gfx/surface.h"
@@ -38,6 +39,15 @@ public:
 
     // Rectangles of the mines and patches as last painted, in device pixels.
     const HoverRects& Hover() const { return m_hover; }
+
+    // What a printout leaves behind until the next screen paint: its colour
+    // scheme and its mine and patch rectangles, in the printer's pixels, which
+    // the pointer read-out then takes as they are.
+    void TakePrintedState(HoverRects hover, uint16_t scheme) {
+        m_hover = std::move(hover);
+        m_hoverScale = 1.0;
+        m_nColorScheme = scheme;
+    }
 
     // The read-out for a point in client coordinates: "Gold Mine: %d,%03d",
     // "Oil Patch: %d,%03d" or "Ready"; `onResource` tells whether one was hit.

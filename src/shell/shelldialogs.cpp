@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "shell/aboutdialog.h"
+#include "shell/browsefiledialog.h"
 #include "shell/commandtable.h"
 #include "shell/savegifdialog.h"
 
@@ -30,10 +31,9 @@ public:
     }
 
     std::optional<BrowseSelection> RunBrowseDialog(QWidget* parent) override {
-        QFileDialog* dialog = CreateBrowseDialog(parent);
-        std::unique_ptr<QFileDialog> owner(dialog);
+        std::unique_ptr<CBrowseFileDialog> dialog(CreateBrowseDialog(parent));
         if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-        return MakeBrowseSelection(dialog->directory().absolutePath(), dialog->selectedFiles());
+        return MakeBrowseSelection(dialog->directory().absolutePath(), dialog->ChosenFiles());
     }
 
     std::optional<std::string> RunSaveInfoDialog(QWidget* parent,
@@ -80,14 +80,8 @@ QFileDialog* CreateOpenDialog(QWidget* parent) {
     return dialog;
 }
 
-QFileDialog* CreateBrowseDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Browse"));
-    // The confirm button is renamed, which only the toolkit's own dialog allows.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilter(QString::fromLatin1(kPudFileFilter));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Browse"));
+CBrowseFileDialog* CreateBrowseDialog(QWidget* parent) {
+    auto* dialog = new CBrowseFileDialog(parent);
     dialog->resize(kFileDialogSize);
     return dialog;
 }

@@ -10,6 +10,8 @@
 
 namespace tarnwick {
 
+class CBrowseFileDialog;
+
 // Every modal dialog and message box the window raises. The window uses the
 // Qt ones; tests put in their own answers.
 class ShellDialogs {
@@ -36,7 +38,7 @@ inline constexpr QSize kFileDialogSize(820, 520);
 
 // The configured dialogs, not yet shown; the caller owns them.
 QFileDialog* CreateOpenDialog(QWidget* parent);
-QFileDialog* CreateBrowseDialog(QWidget* parent);
+CBrowseFileDialog* CreateBrowseDialog(QWidget* parent);
 QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName);
 
 // What a Browse dialog reports: the directory and the names in it, in the order

@@ -100,6 +100,15 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
     }
     EXPECT_EQ(ut.dialogs->proposedNames.front(), "level.gif");
     EXPECT_TRUE(ut.dialogs->messages.empty());
+    // The name chosen is the name written, letter case and all.
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "p128.GIF"));
+    // A file that cannot be written is reported, not passed off as saved.
+    const std::string nowhere = (dir.Path() / "missing" / "x.gif").string();
+    ut.dialogs->saveGifAnswers.push_back(nowhere);
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    ASSERT_EQ(ut.dialogs->messages.size(), 1u);
+    EXPECT_EQ(ut.dialogs->messages[0], QString::fromStdString("Could not open " + nowhere));
+
     // Saving leaves the pointer read-out describing the screen.
     EXPECT_EQ(frame.MapView().Hover().gold.front().right,
               frame.MapView().PictureSide() * 7 * 24 / 768);

@@ -4,9 +4,12 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include "shell/aboutdialog.h"
+#include "shell/browsefiledialog.h"
 #include "shell/commandtable.h"
 #include "shell/mainframe.h"
 #include "shell/shelldialogs.h"
@@ -83,6 +86,34 @@ TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "OK");
     EXPECT_TRUE(buttons[0]->isDefault());
+}
+
+TEST(ShellDialogs, BrowseCtrlATakesTheFilesAndLeavesTheFoldersOut) {
+    test::EnsureApplication();
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder");
+    const std::string a = dir.Write("a.pud", {});
+    const std::string b = dir.Write("B.PUD", {});
+    dir.Write("c.txt", {});
+
+    std::unique_ptr<CBrowseFileDialog> dialog(CreateBrowseDialog(nullptr));
+    dialog->setDirectory(QString::fromStdString(dir.Path().string()));
+    dialog->show();
+    auto* list = dialog->findChild<QListView*>("listView");
+    ASSERT_NE(list, nullptr);
+    // The listing fills in the background; the folder and both maps, in any case.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 3; }));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(dialog->selectedFiles().size(), 3);
+    // Enter confirms, whichever entry has the focus frame.
+    list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+    list->selectAll();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    QStringList chosen = dialog->ChosenFiles();
+    chosen.sort();
+    EXPECT_EQ(chosen, (QStringList{QString::fromStdString(b), QString::fromStdString(a)}));
 }
 
 TEST(ShellDialogs, BrowseSelectionKeepsNamesBesideTheirDirectory) {

@@ -1,0 +1,136 @@
+#include "shell/printpage.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "pud/pudreport.h"
+#include "shell/surfaceimage.h"
+#include "shell/windows1252.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kPrintFontTenthsOfPoint = 300;
+constexpr double kDefaultScreenDpi = 96.0;
+
+// Whole multiples of `tiles` that fit into 80% of `length`.
+int PictureSideFor(int length, int tiles) {
+    if (length <= 0 || tiles <= 0) return 0;
+    const int k = static_cast<int>(length * 0.8 / tiles);
+    return k * tiles;
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return std::string_view(text).substr(0, prefix.size()) == prefix;
+}
+
+void Offset(std::vector<gfx::Rect>& rects, int dx, int dy) {
+    for (gfx::Rect& r : rects) r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+}  // namespace
+
+PrintPageLayout LayOutPrintPage(int pageWidth, int pageHeight, int mapWidth, int mapHeight,
+                                int charHeight, int avgCharWidth) {
+    PrintPageLayout layout;
+    layout.lineStep = 3 * charHeight / 2;
+    if (pageHeight > pageWidth) {
+        const int margin = static_cast<int>(pageWidth * 0.1);
+        const int side = PictureSideFor(pageWidth, mapWidth);
+        layout.pictureX = margin;
+        layout.pictureY = margin;
+        // The picture may not run past the bottom of the page.
+        layout.side = std::max(0, std::min(side, pageHeight - margin));
+        layout.textX = margin;
+        layout.textY = margin + side + layout.lineStep;
+    } else {
+        const int side = PictureSideFor(pageHeight, mapHeight);
+        const int top = (pageHeight - side) / 2;
+        layout.pictureX = 0;
+        layout.pictureY = top;
+        layout.side = std::max(0, std::min(side, pageWidth));
+        layout.textX = side + 2 * avgCharWidth;
+        layout.textY = top;
+    }
+    return layout;
+}
+
+uint16_t PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era) {
+    if (!grayscalePrinter) return era;
+    return preview ? kColorSchemeMonoPreview : kColorSchemeMonoPrint;
+}
+
+std::vector<std::string> PrintSummaryLines(const PudMap& map) {
+    // The page repeats the report's headline figures: its first five lines and
+    // the five from "Total Gold:" on, leaving out the terrain shares and players.
+    const PudReport report = BuildReport(map);
+    std::vector<std::string> lines(report.begin(),
+                                   report.begin() + std::min<size_t>(5, report.size()));
+    const auto gold = std::find_if(report.begin(), report.end(), [](const std::string& line) {
+        return StartsWith(line, "Total Gold:");
+    });
+    const size_t rest = std::min<size_t>(5, static_cast<size_t>(report.end() - gold));
+    lines.insert(lines.end(), gold, gold + static_cast<std::ptrdiff_t>(rest));
+    return lines;
+}
+
+int PrintFontPixelHeight(double screenDpiY) {
+    const double dpi = screenDpiY > 0 ? screenDpiY : kDefaultScreenDpi;
+    return static_cast<int>(std::lround(kPrintFontTenthsOfPoint * dpi / 720.0));
+}
+
+QFont PrintFont(int pixelHeight) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
+    font.setFixedPitch(true);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, pixelHeight));
+    if (!QFontInfo(font).fixedPitch()) {
+        // The font mapper found no monospace face of that name or family.
+        font.setFamily(QStringLiteral("monospace"));
+    }
+    return font;
+}
+
+PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMap& map,
+                          uint16_t viewMode, uint16_t scheme, int fontPixelHeight) {
+    PrintedPage page;
+    painter.save();
+    painter.setFont(PrintFont(fontPixelHeight));
+    const QFontMetrics metrics = painter.fontMetrics();
+    page.layout = LayOutPrintPage(printable.width(), printable.height(), map.width, map.height,
+                                  metrics.height(), metrics.averageCharWidth());
+    const PrintPageLayout& layout = page.layout;
+    const int left = printable.left();
+    const int top = printable.top();
+
+    if (layout.side > 0) {
+        // Built for this page alone, at its resolution, then dropped.
+        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, scheme);
+        const gfx::Surface picture =
+            MapRenderer::ComposePicture(terrain, map, layout.side, viewMode, scheme, page.hover);
+        const QImage image = ToQImage(picture);
+        if (!image.isNull()) {
+            painter.drawImage(QPoint(left + layout.pictureX, top + layout.pictureY), image);
+        }
+        Offset(page.hover.gold, left + layout.pictureX, top + layout.pictureY);
+        Offset(page.hover.oil, left + layout.pictureX, top + layout.pictureY);
+    }
+
+    painter.setPen(Qt::black);
+    int y = top + layout.textY;
+    for (const std::string& line : PrintSummaryLines(map)) {
+        // Lines are placed by the top of their character cell.
+        painter.drawText(QPoint(left + layout.textX, y + metrics.ascent()),
+                         DecodeWindows1252(line));
+        y += layout.lineStep;
+    }
+    painter.restore();
+    return page;
+}
+
+}  // namespace tarnwick

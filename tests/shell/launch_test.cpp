@@ -1,0 +1,130 @@
+// The program itself started with the print and unregister forms, in a home
+// directory of its own.
+#include <gtest/gtest.h>
+
+#include <QPrinterInfo>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+
+#include "printtestsupport.h"
+#include "shell/desktopintegration.h"
+#include "shell/printcommands.h"
+#include "shelltestsupport.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+constexpr int kTimeoutMs = 120000;
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class LaunchTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+
+    Outcome Run(const QStringList& args, const QString& pdf = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", Path("home"));
+        env.insert("XDG_DATA_HOME", Path("data"));
+        env.insert("XDG_CONFIG_HOME", Path("config"));
+        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove(kPrintToPdfVariable);
+        if (!pdf.isEmpty()) env.insert(kPrintToPdfVariable, pdf);
+        fs::create_directories(dir.Path() / "runtime");
+        fs::permissions(dir.Path() / "runtime", fs::perms::owner_all);
+
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(TARNWICK_BINARY_DIR "/src/shell/tarnwick", args);
+        Outcome outcome;
+        // A print form that showed the window would never end by itself.
+        if (!process.waitForFinished(kTimeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "the program did not end";
+            return outcome;
+        }
+        outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return outcome;
+    }
+    QString Path(const char* name) const {
+        return QString::fromStdString((dir.Path() / name).string());
+    }
+
+    TempDir dir;
+    QString map = QString::fromStdString(dir.Write("print.pud", test::LargeMap()));
+};
+
+TEST_F(LaunchTest, PrintFormsPrintIntoPdfWithoutAWindow) {
+    if (!test::HavePdfTools()) GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        QStringList args;
+        QString variable;  // TARNWICK_PRINT_TO_PDF
+        QString pdf;
+    };
+    const Case cases[] = {
+        {{"-p", map}, Path("env.pdf"), Path("env.pdf")},
+        {{"/pt", map, Path("Named.PDF"), "driver", "port"}, {}, Path("Named.PDF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pdf.toStdString());
+        const Outcome outcome = Run(c.args, c.variable);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        const QString text = test::PdfText(c.pdf.toStdString());
+        for (const char* line : {"File Name: print.pud", "Dimensions: 128 x 128",
+                                 "Total Gold: 35,000 (2 mines)", "Other Mines: 10,000"}) {
+            EXPECT_TRUE(text.contains(line)) << line << "\n" << text;
+        }
+    }
+    // Every start registers the program, here in the home of the test.
+    const DesktopLocations where(dir.Path() / "data");
+    EXPECT_EQ(test::ReadFileBytes(where.DesktopEntry().string()),
+              DesktopEntryText(TARNWICK_BINARY_DIR "/src/shell/tarnwick"));
+}
+
+TEST_F(LaunchTest, MissingPrinterIsReportedAndFails) {
+    const Outcome named = Run({"-pt", map, "NoSuchPrinter", "driver", "port"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(named.err.contains("there is no printer named \"NoSuchPrinter\"")) << named.err;
+
+    if (!QPrinterInfo::availablePrinters().isEmpty()) return;  // "-p" would really print
+    const Outcome none = Run({"-p", map});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains("no printer is installed")) << none.err;
+    EXPECT_TRUE(none.err.contains(kPrintToPdfVariable)) << none.err;
+}
+
+TEST_F(LaunchTest, UnregisterRemovesTheRegistrationAndSaysSo) {
+    const DesktopLocations where(dir.Path() / "data");
+    const fs::path profile = dir.Path() / "config/tarnwick/tarnwick.ini";
+    ASSERT_EQ(Run({"-pt", map, Path("first.pdf"), "", ""}).exitCode, 0);
+    fs::create_directories(profile.parent_path());
+    std::ofstream(profile) << "[Settings]\nPreviewPages=2\n";
+    ASSERT_TRUE(fs::exists(where.DesktopEntry()));
+
+    const Outcome done = Run({"-Unregister"});
+    EXPECT_EQ(done.exitCode, 0);
+    EXPECT_EQ(done.out, QString(kMsgUnregistered) + "\n");
+    EXPECT_FALSE(fs::exists(where.DesktopEntry()));
+    EXPECT_FALSE(fs::exists(where.MimePackage()));
+    EXPECT_FALSE(fs::exists(profile));
+
+    fs::create_directories(profile / "in-the-way");
+    const Outcome failed = Run({"/Unregister"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains(kMsgNotUnregistered)) << failed.err;
+}
+
+}  // namespace
+}  // namespace tarnwick

@@ -1,0 +1,96 @@
+#include "printtestsupport.h"
+
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "pud/unittypes.h"
+
+namespace tarnwick::test {
+
+namespace {
+
+constexpr int kToolTimeoutMs = 60000;
+
+bool RunTool(const QString& tool, const QStringList& args, QByteArray* output = nullptr) {
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(kToolTimeoutMs)) return false;
+    if (output != nullptr) *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+template <typename Test>
+QRect BoundingBox(const QImage& image, Test test) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int left = rgb.width(), top = rgb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (!test(row[x])) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+Bytes LargeMap(const std::string& description) {
+    PudBuilder builder;
+    builder.Description(description).Dim(128, 128).Era(0).Owners({5, 4, 3, 3, 3, 3, 3, 3});
+    builder.Tiles(std::vector<uint16_t>(128 * 128, 0x50));
+    builder.Units({
+        {20, 20, kHumanStartType, 0, 0},
+        {24, 20, kGoldMineType, 15, 10},
+        {100, 90, kGoldMineType, 15, 4},
+        {60, 60, kOilPatchType, 15, 2},
+    });
+    return builder.bytes();
+}
+
+bool HavePdfTools() {
+    return !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+QImage RenderPdfPage(const std::string& pdf, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("page");
+    if (!RunTool("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile",
+                              "-png", QString::fromStdString(pdf), prefix})) {
+        return {};
+    }
+    return QImage(prefix + ".png");
+}
+
+QString PdfText(const std::string& pdf) {
+    QByteArray text;
+    if (!RunTool("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, &text)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(text).split('\n')) lines << line.simplified();
+    return lines.join('\n');
+}
+
+QString Simplified(const std::string& line) {
+    return QString::fromStdString(line).simplified();
+}
+
+QRect ColouredArea(const QImage& image) {
+    return BoundingBox(image, [](QRgb c) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        return std::max({r, g, b}) - std::min({r, g, b}) > 24;
+    });
+}
+
+QRect InkedArea(const QImage& image) {
+    return BoundingBox(image, [](QRgb c) { return qGray(c) < 160; });
+}
+
+}  // namespace tarnwick::test
