@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/lastmessage.h"
 #include "cli/mapjson.h"
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
@@ -18,16 +19,6 @@ constexpr const char* kInfoUsage =
     "Prints the summary of each map, one line per report line, with a blank line\n"
     "between maps. With --json, prints one JSON object per map, one per line.\n"
     "Exit status: 0 all maps loaded, 1 a map failed to load, 2 usage error.\n";
-
-// Remembers the reader's message so it can be printed after the file's name.
-class LastMessage final : public MessageSink {
-public:
-    void ShowMessage(const std::string& text) override { text_ = text; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 void WriteLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);

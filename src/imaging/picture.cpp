@@ -1,1 +1,342 @@
-// The picture classes land here.
+#include "imaging/picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "imaging/bmppicture.h"
+#include "imaging/bufferedfile.h"
+#include "imaging/gifpicture.h"
+#include "imaging/iconpicture.h"
+#include "imaging/pcxpicture.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Files larger than this are not read at all (a 16,384-square 8-bit BMP is 256 MiB).
+constexpr uint64_t kMaxFileBytes = uint64_t{512} << 20;
+
+constexpr gfx::Rgb kVga[16] = {
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+};
+
+}  // namespace
+
+std::span<const gfx::Rgb, 16> VgaColours() {
+    return std::span<const gfx::Rgb, 16>(kVga);
+}
+
+bool Picture::Load(gfx::Surface* screen, uint16_t flags) {
+    if (!loaded_) return false;
+    const auto bytes = ReadWholeFile(fileName_, kMaxFileBytes);
+    if (!bytes) return false;
+    return LoadFrom(*bytes, screen, flags);
+}
+
+bool Picture::Save(const char*) {
+    return true;
+}
+
+bool Picture::ReadHeader(std::span<const uint8_t>) {
+    return false;
+}
+bool Picture::ReadPalette(std::span<const uint8_t>) {
+    return false;
+}
+bool Picture::ReadPixels(std::span<const uint8_t>) {
+    return false;
+}
+bool Picture::Encode(ByteSink&) const {
+    return false;
+}
+
+bool Picture::Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2) {
+    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= surface.Width() || y2 >= surface.Height())
+        return false;
+    width_ = x2 - x1 + 1;
+    height_ = y2 - y1 + 1;
+    // Our surfaces are 8-bit and their rows are exactly `width` bytes.
+    bitsPerPixel_ = 8;
+    planes_ = 1;
+    bytesPerRow_ = width_;
+    colourCount_ = 256;
+    imageSize_ = static_cast<uint32_t>(bytesPerRow_) * height_;
+    drawX_ = x1;
+    drawY_ = y1;
+    palette_.assign(surface.Palette().begin(), surface.Palette().end());
+    currentPalette_ = surface.Palette();
+    bitmap_ = gfx::Surface(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(bitmap_.Row(y), surface.Row(y1 + y) + x1, static_cast<size_t>(width_));
+    bitmap_.Palette() = currentPalette_;
+    displayBitmap_ = gfx::Surface();
+    currentIsDisplay_ = false;
+    pixels_.clear();
+    hasImage_ = true;
+    loaded_ = true;
+    return true;
+}
+
+PictureFileType Picture::DetectFileType(std::span<const uint8_t> b, uint64_t fileLength) {
+    static constexpr uint8_t kIcon[8] = {0, 0, 1, 0, 1, 0, 0x20, 0x20};
+    if (fileLength >= 766 && b.size() >= 8 && std::memcmp(b.data(), kIcon, 8) == 0)
+        return PictureFileType::kIcon;
+    if (b.size() >= 4 && std::memcmp(b.data(), "GIF8", 4) == 0) return PictureFileType::kGif;
+    if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return PictureFileType::kBmp;
+    if (b.size() >= 3 && b[0] == 0x0A && b[1] == 0x05 && b[2] == 0x01) return PictureFileType::kPcx;
+    return PictureFileType::kNone;
+}
+
+PictureFileType Picture::DetectFileType(const std::string& fileName) {
+    std::FILE* f = std::fopen(fileName.c_str(), "rb");
+    if (!f) return PictureFileType::kNone;
+    uint8_t first[20];
+    const size_t got = std::fread(first, 1, sizeof first, f);
+    uint64_t length = 0;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long end = std::ftell(f);
+        if (end > 0) length = static_cast<uint64_t>(end);
+    }
+    std::fclose(f);
+    return DetectFileType(std::span<const uint8_t>(first, got), length);
+}
+
+std::unique_ptr<Picture> Picture::CreateOfType(PictureFileType type, const char* fileName) {
+    switch (type) {
+        case PictureFileType::kPcx:
+            return std::make_unique<PcxPicture>(fileName);
+        case PictureFileType::kIcon:
+            return std::make_unique<IconPicture>(fileName);
+        case PictureFileType::kGif:
+            return std::make_unique<GifPicture>(fileName);
+        case PictureFileType::kBmp:
+            return std::make_unique<BmpPicture>(fileName);
+        case PictureFileType::kNone:
+            break;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Picture> Picture::CreateForFile(std::string& fileName) {
+    PictureFileType type = PictureFileType::kNone;
+    if (FileExists(fileName)) {
+        type = DetectFileType(fileName);
+    } else if (fileName.size() >= 3) {
+        for (size_t i = fileName.size() - 3; i < fileName.size(); ++i)
+            if (fileName[i] >= 'a' && fileName[i] <= 'z')
+                fileName[i] = static_cast<char>(fileName[i] - 'a' + 'A');
+        const std::string ext = fileName.substr(fileName.size() - 3);
+        if (ext == "PCX")
+            type = PictureFileType::kPcx;
+        else if (ext == "BMP")
+            type = PictureFileType::kBmp;
+        else if (ext == "GIF")
+            type = PictureFileType::kGif;
+        else if (ext == "ICO")
+            type = PictureFileType::kIcon;
+    }
+    return CreateOfType(type, fileName.c_str());
+}
+
+void Picture::LoadFileInformation(const char* fileName) {
+    if (!fileName) return;
+    fileName_ = fileName;
+    if (!FileExists(fileName_)) return;  // a new file
+    if (DetectFileType(fileName_) == PictureFileType::kNone) return;
+    const auto bytes = ReadWholeFile(fileName_, kMaxFileBytes);
+    if (bytes) ReadInfo(*bytes);
+}
+
+bool Picture::ReadInfo(std::span<const uint8_t> file) {
+    loaded_ = false;
+    if (!ReadHeader(file)) return false;
+    loaded_ = true;
+    return ReadPalette(file);
+}
+
+bool Picture::LoadFrom(std::span<const uint8_t> file, gfx::Surface* screen, uint16_t flags) {
+    if (!loaded_) return false;
+    pixels_.clear();
+    if (!ReadPixels(file) || pixels_.size() < imageSize_) {
+        pixels_.clear();
+        return false;
+    }
+    return MakeImage(screen, flags);
+}
+
+bool Picture::ApplyGeometry() {
+    if (width_ < 1 || height_ < 1 || width_ > kMaxPictureSide || height_ > kMaxPictureSide)
+        return false;
+    auto even = [](int v) { return v + (v & 1); };
+    switch (bitsPerPixel_) {
+        case 1:
+            if (planes_ < 1 || planes_ > 4) return false;
+            bytesPerRow_ = even((width_ + 7) / 8);
+            colourCount_ = 1 << planes_;
+            break;
+        case 2:
+            bytesPerRow_ = even((width_ + 3) / 4);
+            colourCount_ = 4;
+            break;
+        case 4:
+            bytesPerRow_ = even((width_ + 1) / 2);
+            colourCount_ = 16;
+            break;
+        case 8:
+            bytesPerRow_ = even(width_);
+            colourCount_ = 256;
+            break;
+        default:
+            return false;
+    }
+    if (bitsPerPixel_ != 1 && planes_ != 1) return false;
+    imageSize_ = static_cast<uint32_t>(bytesPerRow_) * planes_ * height_;
+    return true;
+}
+
+gfx::Palette256 Picture::Palette256() const {
+    gfx::Palette256 out{};
+    std::copy_n(palette_.begin(), std::min<size_t>(palette_.size(), 256), out.begin());
+    return out;
+}
+
+const gfx::Surface* Picture::CurrentBitmap() const {
+    if (!hasImage_) return nullptr;
+    return currentIsDisplay_ ? &displayBitmap_ : &bitmap_;
+}
+
+gfx::Surface Picture::ToSurface() const {
+    const gfx::Surface* current = CurrentBitmap();
+    if (!current) return gfx::Surface();
+    gfx::Surface out = *current;
+    out.Palette() = currentPalette_;
+    return out;
+}
+
+bool Picture::EncodeTo(ByteSink& sink) const {
+    return hasImage_ && Encode(sink);
+}
+
+bool Picture::WriteFile(const char* fileName) const {
+    if (!hasImage_) return false;
+    BufferedFile out;
+    if (!out.Create(fileName ? std::string(fileName) : fileName_)) return false;
+    if (!Encode(out)) return false;
+    return out.Commit();
+}
+
+gfx::Surface Picture::ExpandPixels() const {
+    gfx::Surface out(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        uint8_t* dst = out.Row(y);
+        const size_t rowStart = static_cast<size_t>(y) * planes_ * bytesPerRow_;
+        const uint8_t* src = pixels_.data() + rowStart;
+        switch (bitsPerPixel_) {
+            case 8:
+                std::memcpy(dst, src, static_cast<size_t>(width_));
+                break;
+            case 4:
+                for (int x = 0; x < width_; ++x)
+                    dst[x] = (x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4);
+                break;
+            case 2:
+                for (int x = 0; x < width_; ++x) dst[x] = (src[x >> 2] >> ((x & 3) * 2)) & 3;
+                break;
+            case 1:
+                for (int x = 0; x < width_; ++x) {
+                    uint8_t v = 0;
+                    for (int p = 0; p < planes_; ++p) {
+                        const uint8_t byte = src[static_cast<size_t>(p) * bytesPerRow_ + (x >> 3)];
+                        v |= ((byte >> (7 - (x & 7))) & 1) << p;
+                    }
+                    dst[x] = v;
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+gfx::Surface Picture::ConvertToDisplay(const gfx::Surface& source,
+                                       const gfx::Palette256& screen) const {
+    uint8_t map[256];
+    for (int i = 0; i < 256; ++i)
+        map[i] = static_cast<uint8_t>(i < colourCount_ ? NearestColour(screen, i) : i);
+    gfx::Surface out(source.Width(), source.Height());
+    const size_t n = static_cast<size_t>(source.Width()) * source.Height();
+    const uint8_t* src = source.Pixels();
+    uint8_t* dst = out.Pixels();
+    for (size_t i = 0; i < n; ++i) dst[i] = map[src[i]];
+    out.Palette() = screen;
+    return out;
+}
+
+bool Picture::MakeImage(gfx::Surface* screen, uint16_t flags) {
+    if (pixels_.empty()) return false;
+    realizeFlags_ = flags;
+    bitmap_ = ExpandPixels();
+    bitmap_.Palette() = Palette256();
+    displayBitmap_ = gfx::Surface();
+    currentIsDisplay_ = false;
+    currentPalette_ = bitmap_.Palette();
+    hasImage_ = true;
+    if (screen) {
+        // The picture's colours take every screen entry but the twenty fixed
+        // system colours at both ends.
+        if (flags & kLoadRealizePalette) {
+            const int n = std::min(colourCount_, 256);
+            gfx::Palette256 device = screen->Palette();
+            for (int i = 10; i < std::min(n, 246); ++i)
+                device[i] = i < static_cast<int>(palette_.size()) ? palette_[i] : gfx::Rgb{};
+            screen->Palette() = device;
+        }
+        gfx::Surface display = ConvertToDisplay(bitmap_, screen->Palette());
+        currentPalette_ = screen->Palette();
+        if (flags & kLoadKeepBitmap) {
+            displayBitmap_ = std::move(display);
+            currentIsDisplay_ = true;
+        } else {
+            bitmap_ = std::move(display);
+        }
+        if (flags & kLoadDraw) {
+            const gfx::Surface& current = *CurrentBitmap();
+            for (int y = 0; y < height_; ++y) {
+                const int sy = drawY_ + y;
+                if (sy < 0 || sy >= screen->Height()) continue;
+                for (int x = 0; x < width_; ++x) {
+                    const int sx = drawX_ + x;
+                    if (sx >= 0 && sx < screen->Width()) screen->Row(sy)[sx] = current.Row(y)[x];
+                }
+            }
+        }
+    }
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    return true;
+}
+
+int Picture::NearestColour(std::span<const gfx::Rgb> table, int index) const {
+    if (index < 0 || index >= static_cast<int>(palette_.size())) return 0;
+    return tarnwick::NearestColour(table, palette_[static_cast<size_t>(index)]);
+}
+
+int NearestColour(std::span<const gfx::Rgb> table, gfx::Rgb c) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i] == c) return static_cast<int>(i);
+    int64_t best = 30'000'000;
+    int result = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int64_t dr = table[i].r - c.r, dg = table[i].g - c.g, db = table[i].b - c.b;
+        const int64_t d = dr * dr + dg * dg + db * db;
+        if (d < best) {
+            best = d;
+            result = static_cast<int>(i);
+            if (d == 0) break;
+        }
+    }
+    return result;
+}
+
+}  // namespace tarnwick

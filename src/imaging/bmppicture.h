@@ -1,0 +1,30 @@
+#pragma once
+
+#include "imaging/picture.h"
+
+namespace tarnwick {
+
+// A picture stored as an uncompressed BMP file. Reads 1-, 4- and 8-bit files,
+// bottom-up or top-down; refuses compressed files, OS/2 headers and deeper pixels.
+class BmpPicture : public Picture {
+public:
+    // An empty picture named `fileName`; for an existing file its header and
+    // palette are read (IsLoaded() tells whether they were).
+    explicit BmpPicture(const char* fileName) { LoadFileInformation(fileName); }
+
+    bool Save(const char* fileName = nullptr) override { return WriteFile(fileName); }
+
+protected:
+    bool ReadHeader(std::span<const uint8_t> file) override;
+    bool ReadPalette(std::span<const uint8_t> file) override;
+    bool ReadPixels(std::span<const uint8_t> file) override;
+    bool Encode(ByteSink& sink) const override;
+
+private:
+    size_t pixelOffset_ = 0;
+    size_t paletteOffset_ = 0;
+    int paletteEntries_ = 0;
+    bool topDown_ = false;
+};
+
+}  // namespace tarnwick

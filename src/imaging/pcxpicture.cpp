@@ -1,0 +1,143 @@
+#include "imaging/pcxpicture.h"
+
+#include <cstring>
+
+#include "imaging/bytereader.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr size_t kHeaderBytes = 128;
+constexpr size_t kFlushBytes = 15000;
+constexpr char kCreator[] = "Created w/class lib, Quenfold Imagery-Ostravel Books  ";
+static_assert(sizeof kCreator - 1 == 54);
+
+// One line, each line on its own: a run of n equal bytes (2 to 64) as a count
+// byte for n - 1 copies and then its last byte alone; a lone byte with both top
+// bits set behind a count of one.
+void EncodeLine(const uint8_t* line, size_t n, std::vector<uint8_t>& out) {
+    size_t i = 0;
+    while (i < n) {
+        if (i + 1 < n && line[i + 1] == line[i]) {
+            int k = 0;
+            while (i + 1 < n && line[i + 1] == line[i] && k < 63) {
+                ++k;
+                ++i;
+            }
+            out.push_back(static_cast<uint8_t>(0xC0 + k));
+            out.push_back(line[i]);
+        } else {
+            if (line[i] >= 0xC0) out.push_back(0xC1);
+            out.push_back(line[i]);
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+bool PcxPicture::Encode(ByteSink& sink) const {
+    const gfx::Surface& image = *CurrentBitmap();
+    const int w = image.Width();
+    const int h = image.Height();
+    const gfx::Palette256& palette = CurrentPalette();
+    std::vector<uint8_t> out;
+    out.reserve(kHeaderBytes + static_cast<size_t>(w) * h / 4 + 769);
+    auto le16 = [&out](int v) {
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    out.insert(out.end(), {0x0A, 5, 1, 8});
+    le16(0);
+    le16(0);
+    le16(w - 1);
+    le16(h - 1);
+    le16(w);
+    le16(h);
+    for (int i = 0; i < 16; ++i)
+        out.insert(out.end(), {palette[static_cast<size_t>(i)].r, palette[static_cast<size_t>(i)].g,
+                               palette[static_cast<size_t>(i)].b});
+    out.push_back(0);
+    out.push_back(1);  // planes
+    le16(w);           // bytes per line
+    le16(1);
+    le16(1);
+    le16(1);
+    out.insert(out.end(), kCreator, kCreator + 54);
+    for (int y = 0; y < h; ++y) {
+        EncodeLine(image.Row(y), static_cast<size_t>(w), out);
+        if (out.size() >= kFlushBytes && !sink.Put(out.data(), out.size())) return false;
+        if (out.size() >= kFlushBytes) out.clear();
+    }
+    out.push_back(0x0C);
+    for (const gfx::Rgb& c : palette) out.insert(out.end(), {c.r, c.g, c.b});
+    return sink.Put(out.data(), out.size());
+}
+
+bool PcxPicture::ReadHeader(std::span<const uint8_t> file) {
+    ByteReader r(file);
+    const int bits = static_cast<int8_t>(r.U8(3));
+    const int xMin = static_cast<int16_t>(r.U16(4));
+    const int yMin = static_cast<int16_t>(r.U16(6));
+    const int xMax = static_cast<int16_t>(r.U16(8));
+    const int yMax = static_cast<int16_t>(r.U16(10));
+    const int planes = static_cast<int8_t>(r.U8(65));
+    const int bytesPerLine = r.U16(66);
+    if (!r.ok() || file.size() < kHeaderBytes) return false;
+    width_ = xMax - xMin + 1;
+    height_ = yMax - yMin + 1;
+    bitsPerPixel_ = bits;
+    planes_ = planes;
+    if (!ApplyGeometry()) return false;
+    // The rows are as long as the header says, padding included.
+    if (bytesPerLine < (width_ * bitsPerPixel_ + 7) / 8) return false;
+    bytesPerRow_ = bytesPerLine;
+    imageSize_ = static_cast<uint32_t>(bytesPerRow_) * planes_ * height_;
+    return true;
+}
+
+bool PcxPicture::ReadPalette(std::span<const uint8_t> file) {
+    palette_.assign(static_cast<size_t>(colourCount_), gfx::Rgb{});
+    for (int i = 0; i < colourCount_ && i < 16; ++i)
+        palette_[static_cast<size_t>(i)] = {file[16 + 3 * i], file[17 + 3 * i], file[18 + 3 * i]};
+    // 256-colour files keep their palette behind a 0x0C byte at the very end.
+    const size_t tail = 3 * static_cast<size_t>(colourCount_) + 1;
+    if (colourCount_ == 256 && file.size() >= kHeaderBytes + tail &&
+        file[file.size() - tail] == 0x0C) {
+        const uint8_t* p = file.data() + file.size() - tail + 1;
+        for (int i = 0; i < 256; ++i)
+            palette_[static_cast<size_t>(i)] = {p[3 * i], p[3 * i + 1], p[3 * i + 2]};
+    }
+    return true;
+}
+
+bool PcxPicture::ReadPixels(std::span<const uint8_t> file) {
+    if (file.size() < kHeaderBytes) return false;
+    const size_t dataBytes = file.size() - kHeaderBytes;
+    // A run byte pair yields at most 63 bytes: a header promising far more than
+    // the data can hold is refused before anything is allocated for it.
+    if (imageSize_ / 32 > dataBytes + 2) return false;
+    pixels_.assign(imageSize_, 0);
+    const size_t lineBytes = static_cast<size_t>(bytesPerRow_) * planes_;
+    size_t pos = kHeaderBytes;
+    for (int y = 0; y < height_ && pos < file.size(); ++y) {
+        uint8_t* line = pixels_.data() + static_cast<size_t>(y) * lineBytes;
+        size_t x = 0;
+        while (x < lineBytes && pos < file.size()) {
+            const uint8_t b = file[pos++];
+            if ((b & 0xC0) == 0xC0) {
+                if (pos >= file.size()) break;
+                const uint8_t v = file[pos++];
+                const size_t n = std::min<size_t>(b & 0x3F, lineBytes - x);
+                std::memset(line + x, v, n);
+                x += n;
+            } else {
+                line[x++] = b;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,232 @@
+// Runs the built tarnwick-cli's picture and convert commands and checks the
+// files they write against pictures composed and encoded in-process.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "imaging/gifpicture.h"
+#include "imaging/picture.h"
+#include "mappicture/maprenderer.h"
+#include "pud/pudbuilder.h"
+#include "pud/pudmap.h"
+
+extern char** environ;
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int status;
+    std::string err;
+};
+
+std::vector<uint8_t> FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+}
+
+class PictureCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tarnwick-picture-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+        map_ = (dir_ / "map.pud").string();
+        test::PudBuilder b;
+        b.Description("Pictures")
+            .Dim(4, 4)
+            .Era(1)
+            .Owners({5, 4, 3, 3, 3, 3, 3, 3})
+            .Tiles({0x70, 0x70, 0x10, 0x50, 0x70, 0x30, 0x10, 0x50, 0x40, 0x70, 0x10, 0x50, 0x70,
+                    0x70, 0x10, 0x60})
+            .Units(
+                {{0, 0, 0x5E, 0, 0}, {2, 1, 0x5C, 15, 4}, {1, 3, 0x02, 1, 0}, {3, 3, 0x5E, 1, 0}});
+        std::ofstream(map_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.bytes().data()),
+                   static_cast<std::streamsize>(b.bytes().size()));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs tarnwick-cli with `args` (no shell); stderr is kept.
+    CliResult Cli(const std::vector<std::string>& args) {
+        const std::string errPath = (dir_ / "stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::vector<std::string> all = {TARNWICK_CLI};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, TARNWICK_CLI, &actions, nullptr, argv.data(), environ) == 0)
+            waitpid(pid, &status, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        const std::vector<uint8_t> err = FileBytes(errPath);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(err.begin(), err.end())};
+    }
+
+    // The picture Save GIF composes for the map.
+    gfx::Surface Composed(int side, uint16_t viewMode, bool markers, bool mono) {
+        PudMap map;
+        SilentSink sink;
+        EXPECT_TRUE(map.Read(map_, sink));
+        const uint16_t scheme = mono ? kColorSchemeMonoPrint : map.era;
+        HoverRects hover;
+        return MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, scheme), map, side,
+                                           viewMode, scheme, hover, markers);
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    std::string map_;
+};
+
+// Every format holds exactly the composed picture: the GIF byte for byte, the
+// others as our readers (tested against independent decoders) read them back.
+TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* out;
+        const char* written;
+        int side;
+        uint16_t viewMode;
+        bool markers;
+        bool mono;
+    };
+    const Case cases[] = {
+        {{}, "a.gif", "a.GIF", 512, kViewStartPositions, true, false},
+        {{"--size", "301", "--markers", "units"},
+         "b.Gif",
+         "b.GIF",
+         300,
+         kViewAllUnits,
+         true,
+         false},
+        {{"--size", "16", "--markers", "none", "--scheme", "mono"},
+         "c.gif",
+         "c.GIF",
+         16,
+         kViewStartPositions,
+         false,
+         true},
+        {{"--size", "128", "--markers", "units"},
+         "d.bmp",
+         "d.BMP",
+         128,
+         kViewAllUnits,
+         true,
+         false},
+        {{"--size", "1024"}, "e.pcx", "e.PCX", 1024, kViewStartPositions, true, false},
+        {{"--size", "64"}, "f.ico", "f.ICO", 64, kViewStartPositions, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        std::vector<std::string> args = {"picture", map_, "-o", (dir_ / c.out).string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult run = Cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const fs::path written = dir_ / c.written;
+        ASSERT_TRUE(fs::exists(written));
+        const gfx::Surface expected = Composed(c.side, c.viewMode, c.markers, c.mono);
+        if (written.extension() == ".GIF") {
+            GifPicture gif(nullptr);
+            ASSERT_TRUE(gif.Capture(expected, 0, 0, c.side - 1, c.side - 1));
+            VectorSink sink;
+            ASSERT_TRUE(gif.EncodeTo(sink));
+            EXPECT_EQ(FileBytes(written), sink.data);
+            continue;
+        }
+        const auto read = Picture::CreateOfType(Picture::DetectFileType(written.string()),
+                                                written.string().c_str());
+        ASSERT_TRUE(read && read->Load(nullptr, 0));
+        const gfx::Surface got = read->ToSurface();
+        if (written.extension() == ".ICO") {
+            ASSERT_EQ(got.Width(), 32);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    ASSERT_EQ(got.Palette()[got.At(x, y)],
+                              VgaColours()[static_cast<size_t>(NearestColour(
+                                  VgaColours(), expected.Palette()[expected.At(x, y)]))]);
+            continue;
+        }
+        ASSERT_EQ(got.Width(), c.side);
+        ASSERT_EQ(got.Height(), c.side);
+        for (int y = 0; y < c.side; ++y)
+            for (int x = 0; x < c.side; ++x)
+                ASSERT_EQ(got.Palette()[got.At(x, y)], expected.Palette()[expected.At(x, y)]);
+    }
+}
+
+TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
+    const std::string junk = (dir_ / "junk.pud").string();
+    std::ofstream(junk) << "not a map";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // the whole of stderr, or its start for usage errors
+    };
+    const std::string out = (dir_ / "x.gif").string();
+    const Case cases[] = {
+        {{"picture", map_, "-o", (dir_ / "x.png").string()}, 1, "Error Making Picture\n"},
+        {{"picture", junk, "-o", out}, 1, junk + ": Not a Warcraft II PUD file\n"},
+        {{"picture", (dir_ / "none.pud").string(), "-o", out},
+         1,
+         (dir_ / "none.pud").string() + ": Could not open file\n"},
+        {{"picture", map_, "-o", (dir_ / "no" / "x.gif").string()},
+         1,
+         (dir_ / "no" / "x.GIF").string() + ": could not write the picture"},
+        {{"picture", map_, "-o", out, "--size", "15"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
+        {{"picture", map_, "-o", out, "--scheme", "colour"}, 2, "tarnwick-cli picture: --scheme"},
+        {{"picture", map_}, 2, "tarnwick-cli picture: no output"},
+        {{"convert", (dir_ / "none.gif").string(), out},
+         1,
+         (dir_ / "none.gif").string() + ": Could not open file\n"},
+        {{"convert", junk, out}, 1, junk + ": not a GIF, PCX, BMP or ICO picture"},
+        {{"convert", out}, 2, "tarnwick-cli convert: give one picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CliResult run = Cli(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"junk.pud", "map.pud", "stderr"}));
+}
+
+TEST_F(PictureCommands, ConvertKeepsThePixelsAcrossFormats) {
+    ASSERT_EQ(Cli({"picture", map_, "-o", (dir_ / "m.gif").string(), "--size", "96"}).status, 0);
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.GIF").string(), (dir_ / "m.pcx").string()}).status, 0);
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.PCX").string(), (dir_ / "m.bmp").string()}).status, 0);
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.BMP").string(), (dir_ / "back.gif").string()}).status, 0);
+    EXPECT_EQ(FileBytes(dir_ / "back.GIF"), FileBytes(dir_ / "m.GIF"));
+
+    // An existing file keeps its own format whatever its name says.
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.GIF").string(), (dir_ / "m.BMP").string()}).status, 0);
+    EXPECT_EQ(Picture::DetectFileType((dir_ / "m.BMP").string()), PictureFileType::kBmp);
+}
+
+}  // namespace
+}  // namespace tarnwick
