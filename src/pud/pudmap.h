@@ -76,7 +76,8 @@ public:
 
     void Clear();
 
-    // Derives fileName, unitCounts and the statistics. Called by Read.
+    // Derives fileName, unitCounts, dominantClass and the statistics. Called by
+    // Read and ReadFromMemory; cannot fail.
     void Analyse(const std::string& path);
 
     // Records by index; past the end a shared all-zero record.
@@ -95,7 +96,7 @@ public:
     int32_t width = 0;
     int32_t height = 0;
     uint32_t tileCount = 0;
-    uint16_t era = 0;
+    uint16_t era = 0;  // the "ERAX" code when the file has one, else the "ERA " code
     uint16_t playerCount = 0;
     uint32_t totalGold = 0;
     uint32_t totalOil = 0;

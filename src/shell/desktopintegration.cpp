@@ -187,7 +187,9 @@ std::string MimePackageText() {
            "\"/>\n"
            "    <glob pattern=\"*.pud\" case-sensitive=\"false\"/>\n"
            "    <magic priority=\"60\">\n"
-           "      <match type=\"string\" value=\"TYPE\" offset=\"0\"/>\n"
+           "      <match type=\"string\" value=\"TYPE\" offset=\"0\">\n"
+           "        <match type=\"string\" value=\"WAR2 MAP\" offset=\"8\"/>\n"
+           "      </match>\n"
            "    </magic>\n"
            "  </mime-type>\n"
            "</mime-info>\n";

@@ -37,7 +37,8 @@ private:
 // The desktop entry's text for the program at `executable`.
 std::string DesktopEntryText(const std::string& executable);
 // The MIME package's text: "Pud Document", "*.pud" in any letter case, and
-// files beginning with the "TYPE" section.
+// files beginning with a "TYPE" section that reads "WAR2 MAP", as the reader
+// requires.
 std::string MimePackageText();
 
 // Writes every file of the registration that is missing or differs, creating

@@ -8,6 +8,8 @@ namespace tarnwick {
 CFrameSplitter::CFrameSplitter(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
     setChildrenCollapsible(true);
     setOpaqueResize(true);
+    // Wide enough to grab at the window's right edge while the report is closed.
+    setHandleWidth(6);
     connect(this, &QSplitter::splitterMoved, this, [this] { m_bSplitterReady = true; });
 }
 

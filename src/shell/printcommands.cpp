@@ -38,6 +38,15 @@ void PrintIntoPdf(QPrinter& printer, const QString& path) {
     printer.setResolution(kPdfResolution);
 }
 
+// A printer that can only print in greys is set up that way, so that its
+// pages get the print greys without the user choosing them.
+void UseGreysWhereOnlyGreys(QPrinter& printer) {
+    const QList<QPrinter::ColorMode> modes = QPrinterInfo(printer).supportedColorModes();
+    if (modes.size() == 1 && modes.front() == QPrinter::GrayScale) {
+        printer.setColorMode(QPrinter::GrayScale);
+    }
+}
+
 // While the preview widget asks for its pages, its printer draws onto the
 // preview's own engine rather than a print engine.
 bool DrawsForPreview(QPrinter& printer) {
@@ -48,8 +57,14 @@ bool DrawsForPreview(QPrinter& printer) {
 }  // namespace
 
 QPrinter& SharedPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    // Made once and kept to the very end: a printer outliving the application
+    // object must not be torn down after it.
+    static QPrinter* const printer = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        UseGreysWhereOnlyGreys(*made);
+        return made;
+    }();
+    return *printer;
 }
 
 bool PrintMapOnPrinter(QPrinter& printer, CPudMapView& view, bool preview) {
@@ -84,6 +99,7 @@ bool SetUpCommandLinePrinter(QPrinter& printer, const CommandLine& commandLine, 
             return false;
         }
         printer.setPrinterName(name);
+        UseGreysWhereOnlyGreys(printer);
         return true;
     }
     const QPrinterInfo fallback = QPrinterInfo::defaultPrinter();
@@ -95,6 +111,7 @@ bool SetUpCommandLinePrinter(QPrinter& printer, const CommandLine& commandLine, 
         return false;
     }
     printer.setPrinterName(fallback.printerName());
+    UseGreysWhereOnlyGreys(printer);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/printpage.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -83,15 +83,23 @@ int PrintFontPixelHeight(double screenDpiY) {
     return static_cast<int>(std::lround(kPrintFontTenthsOfPoint * dpi / 720.0));
 }
 
+bool IsMonospace(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QLatin1Char('i')) ==
+           metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
 QFont PrintFont(int pixelHeight) {
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
     font.setFixedPitch(true);
     font.setBold(true);
     font.setPixelSize(std::max(1, pixelHeight));
-    if (!QFontInfo(font).fixedPitch()) {
-        // The font mapper found no monospace face of that name or family.
-        font.setFamily(QStringLiteral("monospace"));
+    if (!IsMonospace(font)) {
+        // The font mapper offered no monospace face for that name.
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setBold(true);
+        font.setPixelSize(std::max(1, pixelHeight));
     }
     return font;
 }

@@ -59,6 +59,8 @@ int PrintFontPixelHeight(double screenDpiY);
 // A bold fixed-pitch font of `pixelHeight` pixels: "Courier New" where it is
 // installed, else the nearest bold monospace face the system offers.
 QFont PrintFont(int pixelHeight);
+// Whether `font` gives every character the same advance.
+bool IsMonospace(const QFont& font);
 
 // What printing a page leaves behind for the map view.
 struct PrintedPage {

@@ -121,6 +121,7 @@ TEST_F(DesktopTest, RegistersEntryTypeAndIconsOnceAndMendsThem) {
             ReadText(where.MimeDirectory() / "globs2").find("application/x-tarnwick-pud:*.pud"),
             std::string::npos);
         EXPECT_NE(ReadText(where.MimeDirectory() / "magic").find("TYPE"), std::string::npos);
+        EXPECT_NE(ReadText(where.MimeDirectory() / "magic").find("WAR2 MAP"), std::string::npos);
     }
 
     // A later start leaves good files alone and mends a changed one.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -87,7 +88,7 @@ TEST(PrintLayout, FontIsThirtyPointsOnTheScreen) {
     for (const auto& [dpi, pixels] : cases) EXPECT_EQ(PrintFontPixelHeight(dpi), pixels) << dpi;
     test::EnsureApplication();
     const QFont font = PrintFont(40);
-    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_TRUE(IsMonospace(font)) << QFontInfo(font).family().toStdString();
     EXPECT_TRUE(QFontInfo(font).bold());
     EXPECT_EQ(QFontInfo(font).pixelSize(), 40);
 }
@@ -273,26 +274,61 @@ TEST_F(PrintToPdfTest, GreyPrinterGetsThePrintGreys) {
     }
 }
 
-// Runs `inside` on the print preview once it is up, then closes it.
-void WithPreview(CPudMapView& view, const std::function<void(QPrintPreviewWidget&)>& inside) {
+// Runs `command`, and `inside` on its dialog of type Dialog once that is up.
+template <typename Dialog>
+void WithDialog(const std::function<void()>& command, const std::function<void(Dialog&)>& inside) {
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(widget);
+            auto* dialog = qobject_cast<Dialog*>(widget);
             if (dialog == nullptr || !dialog->isVisible()) continue;
             timer.stop();
-            auto* pages = dialog->findChild<QPrintPreviewWidget*>();
-            if (pages != nullptr) {
-                pages->updatePreview();
-                inside(*pages);
-            }
-            dialog->reject();
+            inside(*dialog);
             return;
         }
     });
     timer.start();
-    OnFilePrintPreview(view);
+    command();
+}
+
+// Runs `inside` on the print preview once it is up, then closes it.
+void WithPreview(CPudMapView& view, const std::function<void(QPrintPreviewWidget&)>& inside) {
+    WithDialog<QPrintPreviewDialog>([&] { OnFilePrintPreview(view); },
+                                    [&](QPrintPreviewDialog& dialog) {
+                                        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+                                        if (pages != nullptr) {
+                                            pages->updatePreview();
+                                            inside(*pages);
+                                        }
+                                        dialog.reject();
+                                    });
+}
+
+TEST(PrintCommand, PrintsOnThePrinterChosenInTheDialog) {
+    if (!test::HavePdfTools()) GTEST_SKIP() << "poppler-utils are not installed";
+    TempDir dir;
+    test::FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+    ASSERT_EQ(frame.OpenPath(dir.Write("print.pud", test::LargeMap())), OpenOutcome::Loaded);
+    const std::string pdf = (dir.Path() / "dialog.pdf").string();
+    QPrinter& printer = SharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setColorMode(QPrinter::GrayScale);
+
+    bool asked = false;
+    WithDialog<QPrintDialog>([&] { OnFilePrint(frame.MapView()); },
+                             [&](QPrintDialog& dialog) {
+                                 asked = true;
+                                 dialog.accept();
+                             });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(test::PdfText(pdf).contains("Dimensions: 128 x 128"));
+    EXPECT_EQ(frame.MapView().ColorScheme(), kColorSchemeMonoPrint);
+    EXPECT_TRUE(ut.dialogs->messages.empty());
+    printer.setColorMode(QPrinter::Color);
+    printer.setOutputFileName({});
 }
 
 TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
