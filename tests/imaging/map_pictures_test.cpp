@@ -18,9 +18,7 @@ namespace {
 // table, giflib decodes every one of them to the composed pixels, including
 // those whose table resets widen the codes.
 TEST(MapPictureGifs, EveryCorpusMapRoundTripsThroughGiflib) {
-    const char* override = std::getenv("TARNWICK_CORPUS_DIR");
-    const std::filesystem::path root =
-        std::filesystem::path(override ? override : TARNWICK_CORPUS_DIR) / "pud";
+    const std::filesystem::path root = test::CorpusFolder("pud");
     if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no corpus at " << root;
     int maps = 0, widened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
