@@ -1,15 +1,11 @@
 #include "shell/savegifcommand.h"
 
 #include "document/infofile.h"
+#include "imaging/picture.h"
 #include "mappicture/maprenderer.h"
 #include "shell/pudmapview.h"
 #include "shell/savegifdialog.h"
 #include "shell/shelldialogs.h"
-
-#if __has_include("imaging/picture.h")
-#include "imaging/picture.h"
-#define TARNWICK_HAVE_PICTURE 1
-#endif
 
 namespace tarnwick {
 
@@ -19,7 +15,6 @@ namespace {
 // failure and returns false.
 bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDialogs& dialogs,
                   QWidget* parent) {
-#ifdef TARNWICK_HAVE_PICTURE
     // The format is picked from the name (the picture upper-cases the
     // extension of its own copy); the file goes under the name the user chose,
     // which differs from that copy on a file system that minds letter case.
@@ -40,12 +35,6 @@ bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDia
         return false;
     }
     return true;
-#else
-    (void)picture;
-    (void)path;
-    dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
-    return false;
-#endif
 }
 
 }  // namespace

@@ -84,9 +84,6 @@ protected:
 };
 
 TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
-#if !__has_include("imaging/picture.h")
-    GTEST_SKIP() << "picture files are not built yet";
-#endif
     const int screen = ScreenSizeSide(frame.MapView().width(), frame.MapView().height());
     const std::pair<int, int> choices[] = {{kGif128, 128},   {kGif256, 256},
                                            {kGif512, 512},   {kGif768, 768},
@@ -112,6 +109,21 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
     // Saving leaves the pointer read-out describing the screen.
     EXPECT_EQ(frame.MapView().Hover().gold.front().right,
               frame.MapView().PictureSide() * 7 * 24 / 768);
+}
+
+TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
+    const std::string bmp = (dir.Path() / "picture.bmp").string();
+    ut.dialogs->saveGifAnswers.push_back(bmp);
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    ASSERT_EQ(test::ReadFileBytes(bmp).substr(0, 2), "BM");
+
+    // An existing file is written over in its own format, whatever its name.
+    const std::string disguised = dir.Write("x.gif", {});
+    std::filesystem::copy_file(bmp, disguised, std::filesystem::copy_options::overwrite_existing);
+    ut.dialogs->saveGifAnswers.push_back(disguised);
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    EXPECT_EQ(test::ReadFileBytes(disguised).substr(0, 2), "BM");
+    EXPECT_TRUE(ut.dialogs->messages.empty());
 }
 
 TEST_F(SaveGifCommandTest, UnknownKindOfFileAndCancelWriteNothing) {
