@@ -40,7 +40,7 @@ const gfx::Surface& ComposedPicture() {
         const char* corpus = std::getenv("TARNWICK_CORPUS_DIR");
         const std::filesystem::path map =
             std::filesystem::path(corpus ? corpus : TARNWICK_CORPUS_DIR) / "pud" /
-            "kcm-adam__humphreys-Bubble BNE.pud";
+            "kcm-babyshark-Lost City Ruinous.pud";
         PudMap pud;
         SilentSink sink;
         if (!std::filesystem::exists(map) || !pud.Read(map.string(), sink))

@@ -92,8 +92,11 @@ bool PcxPicture::ReadHeader(std::span<const uint8_t> file) {
     if (!ApplyGeometry()) return false;
     // The rows are as long as the header says, padding included.
     if (bytesPerLine < (width_ * bitsPerPixel_ + 7) / 8) return false;
+    // Long padded lines must not make the image larger than any reader takes.
+    const uint64_t size = static_cast<uint64_t>(bytesPerLine) * planes_ * height_;
+    if (size > uint64_t{kMaxPictureSide} * kMaxPictureSide) return false;
     bytesPerRow_ = bytesPerLine;
-    imageSize_ = static_cast<uint32_t>(bytesPerRow_) * planes_ * height_;
+    imageSize_ = static_cast<uint32_t>(size);
     return true;
 }
 

@@ -14,10 +14,7 @@ namespace {
 // Every third-party picture, good or bad, is read or refused; a GIF that both
 // we and giflib read gives the same pixels.
 TEST(PictureCorpus, EveryFileIsReadOrRefused) {
-    // The environment may point elsewhere, for checkouts that do not sit beside it.
-    const char* override = std::getenv("TARNWICK_CORPUS_DIR");
-    const std::filesystem::path root =
-        std::filesystem::path(override ? override : TARNWICK_CORPUS_DIR) / "images";
+    const std::filesystem::path root = test::CorpusFolder("images");
     if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no corpus at " << root;
     int files = 0, read = 0, compared = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

@@ -92,6 +92,23 @@ TEST(PcxReader, ReadsPlanesAndHeaderLineLength) {
     EXPECT_EQ(read.Palette()[3], (gfx::Rgb{48, 0, 0}));
 }
 
+TEST(PcxReader, RefusesHeadersPromisingTooMuch) {
+    // 1 bit, 4 planes of 65,535-byte lines, 16,384 rows: 4 GiB of rows.
+    std::vector<uint8_t> f(128, 0);
+    f[0] = 0x0A, f[1] = 5, f[2] = 1, f[3] = 1;
+    f[8] = 15;
+    f[10] = 0xFF, f[11] = 0x3F;
+    f[65] = 4;
+    f[66] = 0xFF, f[67] = 0xFF;
+    for (int i = 0; i < 200; ++i) f.insert(f.end(), {0xFF, 0x00});
+    EXPECT_TRUE(ReadAs<PcxPicture>(f).Empty());
+    f[66] = 1, f[67] = 0;  // shorter than 16 pixels need
+    EXPECT_TRUE(ReadAs<PcxPicture>(f).Empty());
+    f[66] = 2;
+    f[3] = 3;  // 3 bits per pixel
+    EXPECT_TRUE(ReadAs<PcxPicture>(f).Empty());
+}
+
 TEST(BmpWriter, PadsRowsWithTheirFirstBytes) {
     const gfx::Surface s = test::BlockySurface(502, 3, 5);
     const std::vector<uint8_t> file = WriteAs<BmpPicture>(s);

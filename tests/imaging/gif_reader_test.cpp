@@ -118,14 +118,46 @@ TEST(GifReader, EveryTruncationIsReadOrRefused) {
     }
 }
 
-TEST(GifReader, EarlyEndCodeLeavesTheRestBlack) {
-    // Codes: clear, 0, 1, 2, end, at 9 bits; then the blocks end.
-    const std::vector<uint8_t> data = {8, 6, 0x00, 0x01, 0x04, 0x10, 0x10, 0x10, 0x00};
-    std::vector<uint8_t> out(6, 0xEE);
-    EXPECT_EQ(DecodeGifData(data, 0, out), GifDecodeResult::kShort);
-    EXPECT_EQ(out[0], 0);
-    EXPECT_EQ(out[1], 1);
-    EXPECT_EQ(out[2], 2);
+// Streams packed by hand, 9-bit codes after a code size byte of 8.
+TEST(GifReader, DecodesOddStreamsLikeOtherDecoders) {
+    struct Case {
+        const char* name;
+        std::vector<int> codes;
+        bool terminated;
+        GifDecodeResult result;
+        std::vector<uint8_t> pixels;  // of 6
+    };
+    constexpr uint8_t kUnset = 0xEE;
+    constexpr GifDecodeResult kShort = GifDecodeResult::kShort;
+    // clang-format off
+    const Case cases[] = {
+        {"early end code", {256, 0, 1, 2, 257}, true, kShort, {0, 1, 2, kUnset, kUnset, kUnset}},
+        {"code past the next free one", {256, 1, 300, 5, 257}, true, kShort, {1, 1, 1, 5, kUnset, kUnset}},
+        {"unknown code right after clear", {256, 300, 7, 257}, true, kShort, {0, 7, kUnset, kUnset, kUnset, kUnset}},
+        {"no leading clear", {3, 3, 258, 257}, true, kShort, {3, 3, 3, 3, kUnset, kUnset}},
+        {"every pixel before the end code", {256, 1, 2, 258, 259, 257}, true, GifDecodeResult::kComplete, {1, 2, 1, 2, 2, 1}},
+        {"blocks end without an end code", {256, 4}, true, kShort, {4, kUnset, kUnset, kUnset, kUnset, kUnset}},
+        {"file ends inside the data", {256, 4}, false, GifDecodeResult::kRefused, {4, kUnset, kUnset, kUnset, kUnset, kUnset}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint64_t bits = 0;
+        int count = 0;
+        std::vector<uint8_t> packed;
+        for (int code : c.codes) {
+            bits |= static_cast<uint64_t>(code) << count;
+            count += 9;
+            for (; count >= 8; count -= 8, bits >>= 8) packed.push_back(static_cast<uint8_t>(bits));
+        }
+        if (count > 0) packed.push_back(static_cast<uint8_t>(bits));
+        std::vector<uint8_t> data = {8, static_cast<uint8_t>(packed.size())};
+        data.insert(data.end(), packed.begin(), packed.end());
+        if (c.terminated) data.push_back(0);
+        std::vector<uint8_t> out(c.pixels.size(), kUnset);
+        EXPECT_EQ(DecodeGifData(data, 0, out), c.result);
+        EXPECT_EQ(out, c.pixels);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -75,6 +76,11 @@ std::vector<std::string> TempDir::Names() const {
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::filesystem::path CorpusFolder(const std::string& name) {
+    const char* override = std::getenv("TARNWICK_CORPUS_DIR");
+    return std::filesystem::path(override ? override : TARNWICK_CORPUS_DIR) / name;
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

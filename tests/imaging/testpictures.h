@@ -47,6 +47,10 @@ private:
     std::filesystem::path path_;
 };
 
+// A folder of the shared corpus; the environment's TARNWICK_CORPUS_DIR, when
+// set, stands for the one beside the checkout.
+std::filesystem::path CorpusFolder(const std::string& name);
+
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

@@ -98,6 +98,10 @@ TEST_F(LaunchTest, MissingPrinterIsReportedAndFails) {
     EXPECT_EQ(named.exitCode, 1);
     EXPECT_TRUE(named.err.contains("there is no printer named \"NoSuchPrinter\"")) << named.err;
 
+    const Outcome unwritable = Run({"-pt", map, Path("no-such-dir/out.pdf"), "", ""});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains("could not print on")) << unwritable.err;
+
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;  // "-p" would really print
     const Outcome none = Run({"-p", map});
     EXPECT_EQ(none.exitCode, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -329,6 +330,17 @@ TEST(PrintCommand, PrintsOnThePrinterChosenInTheDialog) {
     EXPECT_TRUE(ut.dialogs->messages.empty());
     printer.setColorMode(QPrinter::Color);
     printer.setOutputFileName({});
+}
+
+TEST(PrintCommand, SetupWorksOnThePrinterThatPrintAndPreviewUse) {
+    test::EnsureApplication();
+    QPrinter* set = nullptr;
+    WithDialog<QPageSetupDialog>([] { OnFilePrintSetup(nullptr); },
+                                 [&](QPageSetupDialog& dialog) {
+                                     set = dialog.printer();
+                                     dialog.reject();
+                                 });
+    EXPECT_EQ(set, &SharedPrinter());
 }
 
 TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
