@@ -386,24 +386,39 @@ TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
 }
 
 TEST_F(MainFrameTest, DroppedFilesOpenInTheOrderDelivered) {
-    const std::string a = dir.Write("one.pud", SmallMap());
-    const std::string bad = dir.Write("bad.pud", {'n', 'o'});
-    const std::string b = dir.Write("two.pud", SmallMap());
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)),
-                  QUrl::fromLocalFile(QString::fromStdString(b)),
-                  QUrl::fromLocalFile(QString::fromStdString(bad))});
     frame.resize(600, 400);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&frame, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&frame, &drop);
+    auto drop = [&](const std::vector<std::string>& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& path : paths) {
+            urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+        }
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&frame, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &event);
+    };
+
+    const std::string a = dir.Write("one.pud", SmallMap());
+    const std::string bad = dir.Write("bad.pud", {'n', 'o'});
+    const std::string b = dir.Write("two.pud", SmallMap());
+    drop({a, b, bad});
     EXPECT_EQ(frame.windowTitle(), "two.pud - Tarnwick");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(frame.RecentFiles().Entries(), (std::vector<std::string>{b, a}));
+
+    // A dropped folder is browsed.
+    const TempDir folder;
+    folder.Write("m2.pud", SmallMap());
+    folder.Write("M1.PUD", SmallMap());
+    drop({folder.Path().string()});
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 2");
+    EXPECT_EQ(frame.windowTitle(), "M1.PUD - Tarnwick");
 }
 
 }  // namespace

@@ -13,21 +13,9 @@
 #include <vector>
 
 #include "pud/pudbuilder.h"
+#include "qtprinters.h"
 #include "shell/mainframe.h"
 #include "shell/shelldialogs.h"
-
-// Readable failure output for Qt strings.
-inline std::ostream& operator<<(std::ostream& os, const QString& text) {
-    return os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text;
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (const QString& text : list) *os << text << ", ";
-    *os << '}';
-}
 
 namespace tarnwick::test {
 

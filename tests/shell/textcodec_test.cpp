@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
 #include "shell/windows1252.h"
 
 namespace tarnwick {
