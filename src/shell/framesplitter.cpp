@@ -1,5 +1,8 @@
 #include "shell/framesplitter.h"
 
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -39,6 +42,95 @@ void CFrameSplitter::resizeEvent(QResizeEvent* event) {
     const int available = Available();
     const int map = m_bSplitterReady ? std::min(before, available) : available;
     setSizes({map, available - map});
+}
+
+void CFrameSplitter::BeginTracking() {
+    if (m_bTracking || count() < 2) return;
+    m_sizesBeforeTracking = sizes();
+    const int mapWidth = MapColumnWidth();
+    if (TextColumnWidth() == 0) {
+        const int height = widget(0)->height();
+        SetMapColumnWidth(std::min(height, Available() * 2 / 3));
+    } else {
+        SetMapColumnWidth(mapWidth);
+    }
+    m_bTracking = true;
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+    if (isVisible()) {
+        grabKeyboard();
+        grabMouse(Qt::SplitHCursor);
+        QCursor::setPos(mapToGlobal(QPoint(MapColumnWidth() + handleWidth() / 2, height() / 2)));
+    }
+}
+
+void CFrameSplitter::EndTracking(bool keep) {
+    if (!m_bTracking) return;
+    m_bTracking = false;
+    setMouseTracking(false);
+    releaseMouse();
+    releaseKeyboard();
+    setFocusPolicy(Qt::NoFocus);
+    if (!keep) setSizes(m_sizesBeforeTracking);
+    if (widget(0) != nullptr) widget(0)->setFocus(Qt::OtherFocusReason);
+}
+
+bool CFrameSplitter::event(QEvent* event) {
+    // While the bar is being placed, keys move it instead of running commands.
+    if (m_bTracking && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QSplitter::event(event);
+}
+
+void CFrameSplitter::keyPressEvent(QKeyEvent* event) {
+    if (!m_bTracking) {
+        QSplitter::keyPressEvent(event);
+        return;
+    }
+    const int step = (event->modifiers() & Qt::ShiftModifier) ? 1 : 8;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            SetMapColumnWidth(MapColumnWidth() - step);
+            break;
+        case Qt::Key_Right:
+            SetMapColumnWidth(MapColumnWidth() + step);
+            break;
+        case Qt::Key_Home:
+            SetMapColumnWidth(0);
+            break;
+        case Qt::Key_End:
+            SetMapColumnWidth(Available());
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            EndTracking(true);
+            break;
+        case Qt::Key_Escape:
+            EndTracking(false);
+            break;
+        default:
+            break;
+    }
+    event->accept();
+}
+
+void CFrameSplitter::mouseMoveEvent(QMouseEvent* event) {
+    if (m_bTracking) {
+        SetMapColumnWidth(static_cast<int>(event->position().x()) - handleWidth() / 2);
+        return;
+    }
+    QSplitter::mouseMoveEvent(event);
+}
+
+void CFrameSplitter::mousePressEvent(QMouseEvent* event) {
+    if (m_bTracking) {
+        EndTracking(event->button() == Qt::LeftButton);
+        return;
+    }
+    QSplitter::mousePressEvent(event);
 }
 
 }  // namespace tarnwick

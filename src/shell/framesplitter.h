@@ -22,13 +22,27 @@ public:
     void SetMapColumnWidth(int width);
     bool IsSplitterReady() const { return m_bSplitterReady; }
 
+    // Lets the user place the split bar: it follows the pointer, Left and
+    // Right move it (Shift for single pixels), Home and End send it to the
+    // edges; a click or Enter keeps the place, Escape puts the bar back.
+    // A closed report first opens beside a square map column.
+    void BeginTracking();
+    bool IsTracking() const { return m_bTracking; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int Available() const;
+    void EndTracking(bool keep);
 
     bool m_bSplitterReady = false;
+    bool m_bTracking = false;
+    QList<int> m_sizesBeforeTracking;
 };
 
 }  // namespace tarnwick

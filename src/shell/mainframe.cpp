@@ -368,16 +368,7 @@ void CMainFrame::OnSaveGif() {
 }
 
 void CMainFrame::OnWindowSplit() {
-    // Opens the report beside a map column as wide as the picture is high; a
-    // second Split closes it again.
-    if (m_splitter->TextColumnWidth() > 0) {
-        m_splitter->SetMapColumnWidth(m_splitter->width());
-    } else {
-        const int height = m_mapView->height();
-        const int width = m_splitter->width();
-        m_splitter->SetMapColumnWidth(std::min(height, width * 2 / 3));
-    }
-    UpdateCommandUI();
+    m_splitter->BeginTracking();
 }
 
 void CMainFrame::RebuildRecentFileMenu() {

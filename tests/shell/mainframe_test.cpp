@@ -375,11 +375,39 @@ TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
     EXPECT_FALSE(frame.ToolBar().isHidden());
     EXPECT_TRUE(frame.Action(ID_VIEW_STATUS_BAR)->isChecked());
 
+    // Split opens the report beside a square map column and lets the keys
+    // place the bar; they do not run their commands meanwhile.
+    CFrameSplitter& splitter = frame.Splitter();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    BrowseThree();
     ASSERT_TRUE(frame.RunCommand(ID_WINDOW_SPLIT));
-    EXPECT_GT(frame.Splitter().TextColumnWidth(), 0);
-    EXPECT_GT(frame.Splitter().MapColumnWidth(), 0);
+    ASSERT_TRUE(splitter.IsTracking());
+    const int square = frame.MapView().height();
+    EXPECT_EQ(splitter.MapColumnWidth(), square);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int width;
+    };
+    for (const Step& step :
+         {Step{Qt::Key_Left, Qt::NoModifier, square - 8},
+          Step{Qt::Key_Right, Qt::ShiftModifier, square - 7}, Step{Qt::Key_Home, Qt::NoModifier, 0},
+          Step{Qt::Key_Right, Qt::NoModifier, 8}}) {
+        QTest::keyClick(&splitter, step.key, step.modifiers);
+        EXPECT_EQ(splitter.MapColumnWidth(), step.width) << step.key;
+    }
+    QTest::keyClick(&splitter, Qt::Key_Escape);  // the bar goes back: report closed
+    EXPECT_FALSE(splitter.IsTracking());
+    EXPECT_EQ(splitter.TextColumnWidth(), 0);
+
     ASSERT_TRUE(frame.RunCommand(ID_WINDOW_SPLIT));
-    EXPECT_EQ(frame.Splitter().TextColumnWidth(), 0);
+    QTest::keyClick(&splitter, Qt::Key_Left);
+    QTest::keyClick(&splitter, Qt::Key_Return);
+    EXPECT_FALSE(splitter.IsTracking());
+    EXPECT_EQ(splitter.MapColumnWidth(), square - 8);
+    EXPECT_GT(splitter.TextColumnWidth(), 0);
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 3");
 
     ASSERT_TRUE(frame.RunCommand(ID_APP_ABOUT));
     EXPECT_EQ(dialogs.aboutCalls, 1);
