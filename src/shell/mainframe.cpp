@@ -219,6 +219,9 @@ void CMainFrame::CreateStatusBar() {
     m_capsPane = MakePane(bar, QStringLiteral("CAP"));
     m_numPane = MakePane(bar, QStringLiteral("NUM"));
     m_scrollPane = MakePane(bar, QStringLiteral("SCRL"));
+    m_capsPane->setText(QStringLiteral("CAP"));
+    m_numPane->setText(QStringLiteral("NUM"));
+    m_scrollPane->setText(QStringLiteral("SCRL"));
     for (QLabel* pane : {m_browsingPane, m_mapSizePane, m_capsPane, m_numPane, m_scrollPane}) {
         bar->addPermanentWidget(pane);
     }
@@ -296,10 +299,11 @@ void CMainFrame::UpdateCommandUI() {
 }
 
 void CMainFrame::UpdateLockPanes() {
+    // Each pane names its key, greyed while the lock is off or unknown.
     const std::optional<LockKeyState> state = QueryLockKeyState();
-    m_capsPane->setText(state && state->caps ? QStringLiteral("CAP") : QString());
-    m_numPane->setText(state && state->num ? QStringLiteral("NUM") : QString());
-    m_scrollPane->setText(state && state->scroll ? QStringLiteral("SCRL") : QString());
+    m_capsPane->setEnabled(state && state->caps);
+    m_numPane->setEnabled(state && state->num);
+    m_scrollPane->setEnabled(state && state->scroll);
 }
 
 void CMainFrame::SetStatusText(const QString& text) {
