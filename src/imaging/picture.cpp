@@ -136,6 +136,10 @@ std::unique_ptr<Picture> Picture::CreateForFile(std::string& fileName) {
             type = PictureFileType::kGif;
         else if (ext == "ICO")
             type = PictureFileType::kIcon;
+        // On a case-sensitive file system the upper-cased name may be another,
+        // existing file: it keeps its own format too, and one of no known
+        // format is not overwritten.
+        if (type != PictureFileType::kNone && FileExists(fileName)) type = DetectFileType(fileName);
     }
     return CreateOfType(type, fileName.c_str());
 }

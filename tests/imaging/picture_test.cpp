@@ -70,6 +70,15 @@ TEST(PictureFactory, ExistingFileKeepsItsOwnFormat) {
     EXPECT_EQ(picture->BytesPerRow(), 20);
     EXPECT_EQ(picture->ColourCount(), 256);
 
+    // A new name whose upper-cased form is an existing file: that file's format
+    // holds, and one of no known format is not overwritten.
+    ASSERT_TRUE(bmp.Save(dir.File("y.GIF").c_str()));
+    std::string lowerCase = dir.File("y.gif");
+    EXPECT_EQ(TypeOf(Picture::CreateForFile(lowerCase).get()), PictureFileType::kBmp);
+    test::WriteBytes(dir.File("z.GIF"), {'h', 'e', 'l', 'l', 'o'});
+    std::string lowerUnknown = dir.File("z.gif");
+    EXPECT_EQ(Picture::CreateForFile(lowerUnknown), nullptr);
+
     test::WriteBytes(dir.File("notes.gif"), {'h', 'e', 'l', 'l', 'o'});
     std::string unknown = dir.File("notes.gif");
     EXPECT_EQ(Picture::CreateForFile(unknown), nullptr);
