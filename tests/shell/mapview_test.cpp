@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shell/commandline.h"
 #include "shell/mainframe.h"
 #include "shelltestsupport.h"
 
@@ -116,6 +117,28 @@ TEST_F(MapViewTest, TerrainIsRebuiltOnlyAfterALoad) {
     // have taken it, so only check that the document now reports no change.
     view.TerrainPicture();
     EXPECT_FALSE(frame.Document().TakeMapChanged());
+}
+
+TEST_F(MapViewTest, EveryCorpusMapIsShownAndReadOut) {
+    const std::filesystem::path corpus = std::filesystem::path(TARNWICK_CORPUS_DIR) / "pud";
+    if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+    int shown = 0;
+    for (const std::string& path : PudFilesInDirectory(corpus.string())) {
+        if (frame.OpenPath(path) != OpenOutcome::Loaded) continue;
+        const QImage shot = Shot(257, 190);
+        ASSERT_FALSE(shot.isNull()) << path;
+        // Every read-out is one of the three forms.
+        for (int y = 0; y < 190; y += 7) {
+            for (int x = 0; x < 257; x += 7) {
+                const QString text = view.HoverTextAt(QPoint(x, y));
+                ASSERT_TRUE(text == "Ready" || text.startsWith("Gold Mine: ") ||
+                            text.startsWith("Oil Patch: "))
+                    << path;
+            }
+        }
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 }  // namespace
