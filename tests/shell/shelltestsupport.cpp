@@ -1,6 +1,7 @@
 #include "shelltestsupport.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -9,6 +10,9 @@ namespace tarnwick::test {
 
 void EnsureApplication() {
     if (QApplication::instance() != nullptr) return;
+    // Qt's own dialogs keep their history in the configuration directory: the
+    // tests' goes to Qt's test location, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
     static int argc = 1;
     static char name[] = "shell_test";
     static char* argv[] = {name, nullptr};
