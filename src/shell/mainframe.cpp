@@ -398,7 +398,9 @@ void CMainFrame::SaveRecentFiles() {
 void CMainFrame::ShowMessage(const std::string& text) {
     const bool waiting = m_waitDepth > 0;
     if (waiting) QApplication::restoreOverrideCursor();
-    m_dialogs->ShowMessage(this, FromLocalPath(text));
+    // Before the window is shown (a file named at start-up) the box stands
+    // on its own in the middle of the screen.
+    m_dialogs->ShowMessage(isVisible() ? this : nullptr, FromLocalPath(text));
     if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
