@@ -5,8 +5,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "shell/aboutdialog.h"
 #include "shell/browsefiledialog.h"
@@ -86,6 +88,27 @@ TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "OK");
     EXPECT_TRUE(buttons[0]->isDefault());
+}
+
+TEST(ShellDialogs, MessageBoxHasTheProgramCaptionAWarningAndOneOk) {
+    test::EnsureApplication();
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        box->accept();
+    });
+    MakeQtShellDialogs()->ShowMessage(nullptr, "Too Many Files Selected");
+    EXPECT_EQ(caption, "Tarnwick");
+    EXPECT_EQ(text, "Too Many Files Selected");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
 }
 
 TEST(ShellDialogs, BrowseCtrlATakesTheFilesAndLeavesTheFoldersOut) {
