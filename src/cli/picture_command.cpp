@@ -23,8 +23,8 @@ constexpr const char* kPictureUsage =
     "Writes the picture of MAP, N x N pixels (16 to 8192, odd sizes taken one\n"
     "smaller; default 512), with the players' start positions (start, the default),\n"
     "all their units (units) or no markers (none). --scheme mono draws in the print\n"
-    "greys. A new OUT ending in gif, pcx, bmp or ico (any case) picks the format and\n"
-    "is created with that ending in upper case; an existing OUT keeps its format.\n"
+    "greys. A new OUT ending in gif, pcx, bmp or ico (any case) picks the format;\n"
+    "an existing OUT keeps its own format. OUT is written under the name given.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
 constexpr int kDefaultSide = 512;

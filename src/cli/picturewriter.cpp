@@ -10,8 +10,11 @@
 namespace tarnwick::cli {
 
 int WritePicture(const gfx::Surface& picture, const std::string& outPath) {
-    std::string name = outPath;
-    const auto out = Picture::CreateForFile(name);
+    // The factory picks the format from an upper-cased copy of the name; the
+    // file itself goes exactly where the user asked, since on a file system
+    // that minds letter case "x.GIF" is not the "x.gif" that was named.
+    std::string formatName = outPath;
+    const auto out = Picture::CreateForFile(formatName);
     if (!out) {
         std::fputs("Error Making Picture\n", stderr);
         return kExitFailed;
@@ -21,8 +24,8 @@ int WritePicture(const gfx::Surface& picture, const std::string& outPath) {
         return kExitFailed;
     }
     errno = 0;
-    if (!out->Save()) {
-        std::fprintf(stderr, "%s: could not write the picture%s%s\n", name.c_str(),
+    if (!out->Save(outPath.c_str())) {
+        std::fprintf(stderr, "%s: could not write the picture%s%s\n", outPath.c_str(),
                      errno ? ": " : "", errno ? std::strerror(errno) : "");
         return kExitFailed;
     }

@@ -114,30 +114,30 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
         bool mono;
     };
     const Case cases[] = {
-        {{}, "a.gif", "a.GIF", 512, kViewStartPositions, true, false},
+        {{}, "a.gif", "a.gif", 512, kViewStartPositions, true, false},
         {{"--size", "301", "--markers", "units"},
          "b.Gif",
-         "b.GIF",
+         "b.Gif",
          300,
          kViewAllUnits,
          true,
          false},
         {{"--size", "16", "--markers", "none", "--scheme", "mono"},
          "c.gif",
-         "c.GIF",
+         "c.gif",
          16,
          kViewStartPositions,
          false,
          true},
         {{"--size", "128", "--markers", "units"},
          "d.bmp",
-         "d.BMP",
+         "d.bmp",
          128,
          kViewAllUnits,
          true,
          false},
-        {{"--size", "1024"}, "e.pcx", "e.PCX", 1024, kViewStartPositions, true, false},
-        {{"--size", "64"}, "f.ico", "f.ICO", 64, kViewStartPositions, true, false},
+        {{"--size", "1024"}, "e.pcx", "e.pcx", 1024, kViewStartPositions, true, false},
+        {{"--size", "64"}, "f.ico", "f.ico", 64, kViewStartPositions, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -149,7 +149,8 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
         const fs::path written = dir_ / c.written;
         ASSERT_TRUE(fs::exists(written));
         const gfx::Surface expected = Composed(c.side, c.viewMode, c.markers, c.mono);
-        if (written.extension() == ".GIF") {
+        const auto type = Picture::DetectFileType(written.string());
+        if (type == PictureFileType::kGif) {
             GifPicture gif(nullptr);
             ASSERT_TRUE(gif.Capture(expected, 0, 0, c.side - 1, c.side - 1));
             VectorSink sink;
@@ -157,11 +158,10 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
             EXPECT_EQ(FileBytes(written), sink.data);
             continue;
         }
-        const auto read = Picture::CreateOfType(Picture::DetectFileType(written.string()),
-                                                written.string().c_str());
+        const auto read = Picture::CreateOfType(type, written.string().c_str());
         ASSERT_TRUE(read && read->Load(nullptr, 0));
         const gfx::Surface got = read->ToSurface();
-        if (written.extension() == ".ICO") {
+        if (type == PictureFileType::kIcon) {
             ASSERT_EQ(got.Width(), 32);
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
@@ -195,7 +195,7 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
          (dir_ / "none.pud").string() + ": Could not open file\n"},
         {{"picture", map_, "-o", (dir_ / "no" / "x.gif").string()},
          1,
-         (dir_ / "no" / "x.GIF").string() + ": could not write the picture"},
+         (dir_ / "no" / "x.gif").string() + ": could not write the picture"},
         {{"picture", map_, "-o", out, "--size", "15"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
@@ -218,14 +218,18 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
 
 TEST_F(PictureCommands, ConvertKeepsThePixelsAcrossFormats) {
     ASSERT_EQ(Cli({"picture", map_, "-o", (dir_ / "m.gif").string(), "--size", "96"}).status, 0);
-    ASSERT_EQ(Cli({"convert", (dir_ / "m.GIF").string(), (dir_ / "m.pcx").string()}).status, 0);
-    ASSERT_EQ(Cli({"convert", (dir_ / "m.PCX").string(), (dir_ / "m.bmp").string()}).status, 0);
-    ASSERT_EQ(Cli({"convert", (dir_ / "m.BMP").string(), (dir_ / "back.gif").string()}).status, 0);
-    EXPECT_EQ(FileBytes(dir_ / "back.GIF"), FileBytes(dir_ / "m.GIF"));
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.gif").string(), (dir_ / "m.pcx").string()}).status, 0);
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.pcx").string(), (dir_ / "m.bmp").string()}).status, 0);
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.bmp").string(), (dir_ / "back.gif").string()}).status, 0);
+    EXPECT_EQ(FileBytes(dir_ / "back.gif"), FileBytes(dir_ / "m.gif"));
+    EXPECT_EQ(Picture::DetectFileType((dir_ / "m.pcx").string()), PictureFileType::kPcx);
+    EXPECT_EQ(Picture::DetectFileType((dir_ / "m.bmp").string()), PictureFileType::kBmp);
 
     // An existing file keeps its own format whatever its name says.
-    ASSERT_EQ(Cli({"convert", (dir_ / "m.GIF").string(), (dir_ / "m.BMP").string()}).status, 0);
-    EXPECT_EQ(Picture::DetectFileType((dir_ / "m.BMP").string()), PictureFileType::kBmp);
+    fs::copy_file(dir_ / "m.gif", dir_ / "was-gif.bmp");
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.pcx").string(), (dir_ / "was-gif.bmp").string()}).status,
+              0);
+    EXPECT_EQ(Picture::DetectFileType((dir_ / "was-gif.bmp").string()), PictureFileType::kGif);
 }
 
 }  // namespace
