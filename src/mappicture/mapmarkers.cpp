@@ -50,21 +50,21 @@ std::vector<gfx::Rect> DrawSites(gfx::Surface& target, const std::vector<Resourc
 struct StartMarkerGeometry {
     int64_t side;     // of the box, in pixels
     int penWidth;     // of the large markers' outline
-    int64_t extentX;  // of the map in the picture square
-    int64_t extentY;
+    int64_t square;   // side of the picture square
 };
 
 void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerScale& scale,
                      const StartMarkerGeometry& geometry, int x0, int y0, uint8_t brush,
                      const MarkerInks& inks) {
-    // A box of 3 x 3 tiles centred on the start tile, held inside the map.
+    // A box of 3 x 3 tiles centred on the start tile, held inside the square so
+    // that a start on the edge of the map stays whole.
     const int64_t d = geometry.side;
     int64_t a = scale.Pixels(int64_t{slot.startX} - 1);
     int64_t b = scale.Pixels(int64_t{slot.startY} - 1);
     if (a < 0) a = 0;
     if (b < 0) b = 0;
-    if (a + d > geometry.extentX) a = geometry.extentX - d;
-    if (b + d > geometry.extentY) b = geometry.extentY - d;
+    if (a + d > geometry.square) a = geometry.square - d;
+    if (b + d > geometry.square) b = geometry.square - d;
     const gfx::Rect box = TargetRect(x0 + a, y0 + b, d);
     const bool person = slot.controller == kControllerPerson;
 
@@ -102,8 +102,7 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
                            print ? inks.navy : inks.yellow);
     hover.oil = DrawSites(target, map.oilPatches, scale, x0, y0, kOilPatchType, inks.navy);
 
-    const StartMarkerGeometry start{scale.Pixels(3), scale.PenWidth(), scale.Pixels(map.width),
-                                    scale.Pixels(map.height)};
+    const StartMarkerGeometry start{scale.Pixels(3), scale.PenWidth(), side};
     for (int p = 0; p < kPlayerSlots; ++p) {
         const PlayerSlot& slot = map.players[p];
         if (slot.controller == kControllerEmpty) continue;

@@ -182,25 +182,30 @@ TEST(Markers, PlacedWithTheTerrainTileSizeOnMapsThatDoNotFillThePicture) {
     struct Case {
         int w, h;
         uint16_t x, y;
-        gfx::Rect box;
+        gfx::Rect mine;
+        gfx::Rect start;  // of the start two tiles right and down of the mine
     };
     const std::vector<Case> cases = {
-        {64, 32, 10, 5, {120, 60, 156, 96}},       // T = 12 on both axes
-        {100, 100, 97, 97, {679, 679, 700, 700}},  // T = 7: the last tiles end at 700
-        {5, 40, 2, 37, {38, 703, 95, 760}},        // T = 19
+        // T = 12 on both axes.
+        {64, 32, 10, 5, {120, 60, 156, 96}, {132, 72, 168, 108}},
+        // T = 7: the last tiles end at 700; the box centred on the last tile
+        // may reach past them, as it may on any map.
+        {100, 100, 97, 97, {679, 679, 700, 700}, {686, 686, 707, 707}},
+        // T = 19: held inside the square at the bottom.
+        {5, 40, 2, 37, {38, 703, 95, 760}, {57, 711, 114, 768}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         PudMap map = MakeMap(c.w, c.h);
         map.goldMines = {{c.x, c.y, 0}};
+        EXPECT_EQ(Compose(map, 768).hover.gold.at(0), c.mine);
+
+        map.goldMines.clear();
         map.players[0].controller = 5;
         map.players[0].startX = c.x + 2;
         map.players[0].startY = c.y + 2;
         const Composed r = Compose(map, 768);
-        EXPECT_EQ(r.hover.gold.at(0), c.box) << c.w << "x" << c.h;
-        // The start marker is held inside the map's part of the picture.
-        const gfx::Rect changed = ChangedBox(r.bare, r.picture);
-        EXPECT_LE(changed.right, c.w * (768 / std::max(c.w, c.h))) << c.w << "x" << c.h;
-        EXPECT_LE(changed.bottom, c.h * (768 / std::max(c.w, c.h))) << c.w << "x" << c.h;
+        EXPECT_EQ(ChangedBox(r.bare, r.picture), c.start);
     }
 }
 
