@@ -115,13 +115,7 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
     };
     const Case cases[] = {
         {{}, "a.gif", "a.gif", 512, kViewStartPositions, true, false},
-        {{"--size", "301", "--markers", "units"},
-         "b.Gif",
-         "b.Gif",
-         300,
-         kViewAllUnits,
-         true,
-         false},
+        {{"--size=301", "--markers=units"}, "b.Gif", "b.Gif", 300, kViewAllUnits, true, false},
         {{"--size", "16", "--markers", "none", "--scheme", "mono"},
          "c.gif",
          "c.gif",
@@ -136,7 +130,13 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
          kViewAllUnits,
          true,
          false},
-        {{"--size", "1024"}, "e.pcx", "e.pcx", 1024, kViewStartPositions, true, false},
+        {{"--size", "1024", "--scheme=mono", "--markers", "start"},
+         "e.pcx",
+         "e.pcx",
+         1024,
+         kViewStartPositions,
+         true,
+         true},
         {{"--size", "64"}, "f.ico", "f.ico", 64, kViewStartPositions, true, false},
     };
     for (const Case& c : cases) {
@@ -197,6 +197,10 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
          1,
          (dir_ / "no" / "x.gif").string() + ": could not write the picture"},
         {{"picture", map_, "-o", out, "--size", "15"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--size=x"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o"}, 2, "tarnwick-cli picture: option '-o' needs a value"},
+        {{"picture", "-o", out, "--", "-x.pud"}, 1, "-x.pud: Could not open file\n"},
+        {{"picture", map_, map_, "-o", out}, 2, "tarnwick-cli picture: more than one map"},
         {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
         {{"picture", map_, "-o", out, "--scheme", "colour"}, 2, "tarnwick-cli picture: --scheme"},
@@ -206,6 +210,8 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
          (dir_ / "none.gif").string() + ": Could not open file\n"},
         {{"convert", junk, out}, 1, junk + ": not a GIF, PCX, BMP or ICO picture"},
         {{"convert", out}, 2, "tarnwick-cli convert: give one picture"},
+        {{"convert", "--", "-in.gif", out}, 1, "-in.gif: Could not open file\n"},
+        {{"convert", "--size=3", out, out}, 2, "tarnwick-cli convert: unknown option '--size'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
