@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/tempfileregistry.h"
 #include "cli/commands.h"
 
 namespace {
@@ -40,6 +41,8 @@ int FinishStandardOutput(int status) {
 
 int Run(int argc, char** argv) {
     using namespace tarnwick::cli;
+    // A save cut short by Ctrl+C, kill or a closed terminal leaves no temporary file.
+    tarnwick::base::RemoveTemporaryFilesOnSignals();
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
