@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "  picture MAP -o OUT [--size N] [--markers start|units|none] [--scheme mono]\n"
     "                                 write the map picture (GIF, PCX, BMP or ICO by OUT's name)\n"
     "  convert IN OUT                 convert a GIF, PCX, BMP or ICO picture\n"
+    "  thumbnail [-s SIZE] MAP OUT    write a SIZE x SIZE PNG of the map with its start\n"
+    "                                 positions (default 256), as file managers show it\n"
     "\n"
     "Options:\n"
     "  -h, --help                     show this help and exit\n"
@@ -60,6 +62,7 @@ int Run(int argc, char** argv) {
     if (command == "info") return RunInfo(args);
     if (command == "picture") return RunPicture(args);
     if (command == "convert") return RunConvert(args);
+    if (command == "thumbnail") return RunThumbnail(args);
     std::fprintf(stderr, "tarnwick-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return kExitUsage;
 }

@@ -2,13 +2,13 @@
 // [--scheme mono]: the map picture as Save GIF composes it, in the format OUT's
 // name picks.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
+#include "cli/pictureside.h"
 #include "cli/picturewriter.h"
 #include "mappicture/maprenderer.h"
 #include "pud/pudmap.h"
@@ -30,19 +30,9 @@ constexpr const char* kPictureUsage =
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
 constexpr int kDefaultSide = 512;
-constexpr int kMinSide = 16;
-constexpr int kMaxSide = 8192;
 
 int Usage(const std::string& problem) {
     return UsageError("picture", problem, kPictureUsage);
-}
-
-bool ParseSide(const std::string& text, int& side) {
-    if (text.empty() || text.size() > 6 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    side = std::atoi(text.c_str());
-    return side >= kMinSide && side <= kMaxSide;
 }
 
 }  // namespace
@@ -71,7 +61,8 @@ int RunPicture(const std::vector<std::string>& args) {
                 outPath = value;
                 break;
             case kSize:
-                if (!ParseSide(value, side)) return Usage("--size needs a number from 16 to 8192");
+                if (!ParsePictureSide(value, side))
+                    return Usage("--size needs a number from 16 to 8192");
                 break;
             case kMarkers:
                 if (value == "start") {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gfx/surface.h"
+#include "pud/pudmap.h"
+
+namespace tarnwick {
+
+// The picture that stands for a map in file managers and catalogues: the
+// overview in the map's own colours with the players' start positions, `side`
+// pixels square, with its composed palette. A side of 0 or less gives an empty
+// surface.
+gfx::Surface ComposeThumbnail(const PudMap& map, int side);
+
+}  // namespace tarnwick
