@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "tarnwick/version.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (command == "-V" || command == "--version") {
-        std::puts("tarnwick-cli 1.2");
+        std::puts("tarnwick-cli " TARNWICK_VERSION);
         return kExitOk;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -50,8 +50,7 @@ int RunPicture(const std::vector<std::string>& args) {
     std::string mapPath;
     std::string outPath;
     int side = kDefaultSide;
-    uint16_t viewMode = kViewStartPositions;
-    bool drawMarkers = true;
+    RenderOptions options;
     bool mono = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -69,13 +68,13 @@ int RunPicture(const std::vector<std::string>& args) {
         } else if (arg == "--markers") {
             const std::string value = hasValue ? args[++i] : "";
             if (value == "start") {
-                viewMode = kViewStartPositions;
-                drawMarkers = true;
+                options.viewMode = ViewMode::StartPositions;
+                options.markers = true;
             } else if (value == "units") {
-                viewMode = kViewAllUnits;
-                drawMarkers = true;
+                options.viewMode = ViewMode::AllUnits;
+                options.markers = true;
             } else if (value == "none") {
-                drawMarkers = false;
+                options.markers = false;
             } else {
                 return Usage("--markers takes start, units or none");
             }
@@ -101,11 +100,10 @@ int RunPicture(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s: %s\n", mapPath.c_str(), message.text().c_str());
         return kExitFailed;
     }
-    const uint16_t scheme = mono ? kColorSchemeMonoPrint : map.era;
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, scheme);
+    options.scheme = mono ? ColourScheme::MonoPrint : SchemeOfEra(map.era);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
     HoverRects hover;
-    const gfx::Surface picture =
-        MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, hover, drawMarkers);
+    const gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, options, hover);
     return WritePicture(picture, outPath);
 }
 

@@ -45,7 +45,7 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
         return m_terrain;
     }
     if (m_doc.TakeMapChanged() || m_terrain.Empty()) {
-        m_terrain = MapRenderer::BuildTerrainPicture(*map, map->era);
+        m_terrain = MapRenderer::BuildTerrainPicture(*map, SchemeOfEra(map->era));
     }
     return m_terrain;
 }
@@ -80,13 +80,13 @@ void CPudMapView::paintEvent(QPaintEvent*) {
         m_hover = HoverRects();
         return;
     }
-    m_nColorScheme = map->era;
+    m_nColorScheme = SchemeOfEra(map->era);
     const gfx::Surface& terrain = TerrainPicture();
     // Composed at the screen's own pixel density so that the picture stays sharp.
     const qreal ratio = devicePixelRatioF();
     const int side = static_cast<int>(std::lround(PictureSide() * ratio));
     const gfx::Surface picture = MapRenderer::ComposePicture(
-        terrain, *map, side, m_doc.GetViewMode(), m_nColorScheme, m_hover);
+        terrain, *map, side, RenderOptions{m_doc.GetViewMode(), m_nColorScheme}, m_hover);
     m_hoverScale = ratio;
     QImage image = ToQImage(picture);
     if (image.isNull()) return;
