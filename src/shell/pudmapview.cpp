@@ -53,7 +53,7 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
 QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     if (onResource != nullptr) *onResource = false;
     const PudMap* map = m_doc.GetMap();
-    if (map == nullptr) return kMsgReady;
+    if (map == nullptr) return QString::fromLatin1(kMsgReady);
     const int x = static_cast<int>(std::floor(point.x() * m_hoverScale));
     const int y = static_cast<int>(std::floor(point.y() * m_hoverScale));
     // The first hit in list order wins, and any gold mine before any oil patch.
@@ -69,7 +69,7 @@ QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
             return AmountText("Oil Patch", map->GetOilPatch(i).amount);
         }
     }
-    return kMsgReady;
+    return QString::fromLatin1(kMsgReady);
 }
 
 void CPudMapView::paintEvent(QPaintEvent*) {

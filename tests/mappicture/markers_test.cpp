@@ -26,18 +26,20 @@ struct Composed {
 };
 
 // The tables give raw codes on purpose: codes past the named ones must draw too.
-RenderOptions Options(uint16_t viewMode, uint16_t scheme, bool markers = true) {
-    return RenderOptions{static_cast<ViewMode>(viewMode), static_cast<ColourScheme>(scheme),
-                         markers};
+RenderOptions Options(uint16_t viewMode, uint16_t scheme) {
+    return RenderOptions{static_cast<ViewMode>(viewMode), static_cast<ColourScheme>(scheme)};
 }
 
-Composed Compose(const PudMap& map, int side, uint16_t viewMode = 0, uint16_t scheme = 0) {
+Composed Compose(const PudMap& map, int side, ViewMode viewMode = ViewMode::StartPositions,
+                 uint16_t scheme = 0) {
     const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
     Composed c;
     HoverRects unused;
-    c.bare =
-        MapRenderer::ComposePicture(terrain, map, side, Options(viewMode, scheme, false), unused);
-    c.picture = MapRenderer::ComposePicture(terrain, map, side, Options(viewMode, scheme), c.hover);
+    c.bare = MapRenderer::ComposePicture(
+        terrain, map, side, RenderOptions{viewMode, static_cast<ColourScheme>(scheme), false},
+        unused);
+    c.picture = MapRenderer::ComposePicture(
+        terrain, map, side, RenderOptions{viewMode, static_cast<ColourScheme>(scheme)}, c.hover);
     return c;
 }
 
@@ -51,7 +53,7 @@ TEST(Markers, GoldMinesAndOilPatchesAreFilledFootprintsAndHoverRects) {
         gfx::Rgb gold;
     };
     for (const Case& c : std::vector<Case>{{0, kYellow}, {3, kYellow}, {50, kNavy}, {51, kNavy}}) {
-        const Composed r = Compose(map, 512, 0, c.scheme);
+        const Composed r = Compose(map, 512, ViewMode::StartPositions, c.scheme);
         ASSERT_EQ(r.hover.gold.size(), 2u);
         EXPECT_EQ(r.hover.gold[0], (gfx::Rect{40, 80, 52, 92}));
         EXPECT_EQ(r.hover.gold[1], (gfx::Rect{0, 0, 12, 12}));
@@ -128,7 +130,7 @@ TEST(Markers, StartPositionsLargeAndSmall) {
         map.players[player].controller = c.controller;
         map.players[player].startX = c.startX;
         map.players[player].startY = c.startY;
-        const Composed r = Compose(map, c.side, 0, c.scheme);
+        const Composed r = Compose(map, c.side, ViewMode::StartPositions, c.scheme);
         ASSERT_EQ(ChangedBox(r.bare, r.picture), c.box) << c.name;
         const int midY = (c.box.top + c.box.bottom) / 2;
         EXPECT_EQ(ColorAt(r.picture, (c.box.left + c.box.right) / 2, midY), c.fill) << c.name;
@@ -159,7 +161,7 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
     };
     for (const Case& c :
          std::vector<Case>{{1, 0, kPlayers[1]}, {7, 0, kPlayers[1]}, {1, 50, kNavy}}) {
-        const Composed r = Compose(map, 512, c.viewMode, c.scheme);
+        const Composed r = Compose(map, 512, static_cast<ViewMode>(c.viewMode), c.scheme);
         EXPECT_EQ(ChangedBox(r.bare, r.picture), (gfx::Rect{20, 20, 44, 44}));
         EXPECT_EQ(ColorAt(r.picture, 24, 24), c.fill);
         EXPECT_EQ(ColorAt(r.picture, 20, 20), kGround);  // outside the ellipse
@@ -167,7 +169,7 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
         EXPECT_EQ(ColorAt(r.picture, 40, 40), kGround);
     }
     // Start positions mode shows no units.
-    const Composed start = Compose(map, 512, kViewStartPositions);
+    const Composed start = Compose(map, 512, ViewMode::StartPositions);
     EXPECT_EQ(ChangedBox(start.bare, start.picture), (gfx::Rect{252, 252, 264, 264}));
 }
 
@@ -178,7 +180,7 @@ TEST(Markers, LaterMarksCoverEarlierOnes) {
     map.players[3].controller = 5;
     map.playerUnits[0] = {{8, 8, 0x4A, 0}};  // town hall over the mine
     map.playerUnits[3] = {{9, 9, 0x00, 0}};  // footman over the town hall
-    const Composed r = Compose(map, 512, kViewAllUnits);
+    const Composed r = Compose(map, 512, ViewMode::AllUnits);
     EXPECT_EQ(ColorAt(r.picture, 32, 32), kYellow);  // the ellipse leaves the corner
     EXPECT_EQ(ColorAt(r.picture, 34, 44), kPlayers[0]);
     EXPECT_EQ(ColorAt(r.picture, 38, 38), kPlayers[3]);
@@ -223,7 +225,7 @@ TEST(Markers, MapsWithoutATerrainPictureGetNoMarkers) {
         map.oilPatches = {{3, 3, 2500}};
         map.players[0].controller = 5;
         map.playerUnits[0] = {{2, 2, 0, 0}};
-        for (uint16_t mode : {kViewStartPositions, kViewAllUnits}) {
+        for (ViewMode mode : {ViewMode::StartPositions, ViewMode::AllUnits}) {
             const Composed r = Compose(map, 300, mode);
             EXPECT_EQ(ChangedBox(r.bare, r.picture), gfx::Rect{}) << map.width << "x" << map.height;
             EXPECT_TRUE(r.hover.gold.empty());
@@ -303,11 +305,15 @@ TEST(Markers, ExtremeMapsAndSizesStayInsideTheTarget) {
         }
     }
     HoverRects hover;
-    const gfx::Surface big =
-        MapRenderer::ComposePicture(terrain, maps[3], 8192, Options(1, 0), hover);
+    const gfx::Surface big = MapRenderer::ComposePicture(terrain, maps[3], 8192,
+                                                         RenderOptions{ViewMode::AllUnits}, hover);
     EXPECT_EQ(big.Width(), 8192);
-    EXPECT_TRUE(MapRenderer::ComposePicture(terrain, maps[3], 0, Options(1, 0), hover).Empty());
-    EXPECT_TRUE(MapRenderer::ComposePicture(terrain, maps[3], -5, Options(1, 0), hover).Empty());
+    EXPECT_TRUE(
+        MapRenderer::ComposePicture(terrain, maps[3], 0, RenderOptions{ViewMode::AllUnits}, hover)
+            .Empty());
+    EXPECT_TRUE(
+        MapRenderer::ComposePicture(terrain, maps[3], -5, RenderOptions{ViewMode::AllUnits}, hover)
+            .Empty());
 }
 
 }  // namespace
