@@ -6,8 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/picturewriter.h"
-#include "imaging/bufferedfile.h"
-#include "imaging/picture.h"
+#include "imaging/picturefile.h"
 
 namespace tarnwick::cli {
 
@@ -48,21 +47,12 @@ int RunConvert(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     const std::string& inPath = files[0];
-    if (!FileExists(inPath)) {
-        std::fprintf(stderr, "%s: Could not open file\n", inPath.c_str());
+    const base::Result<std::unique_ptr<Picture>> in = ReadPictureFile(inPath);
+    if (!in) {
+        std::fprintf(stderr, "%s\n", in.Err().Text().c_str());
         return kExitFailed;
     }
-    const auto in = Picture::CreateOfType(Picture::DetectFileType(inPath), inPath.c_str());
-    if (!in || !in->IsLoaded()) {
-        std::fprintf(stderr, "%s: not a GIF, PCX, BMP or ICO picture this program reads\n",
-                     inPath.c_str());
-        return kExitFailed;
-    }
-    if (!in->Load(nullptr, 0)) {
-        std::fprintf(stderr, "%s: the picture's data cannot be read\n", inPath.c_str());
-        return kExitFailed;
-    }
-    return WritePicture(in->ToSurface(), files[1]);
+    return WritePicture((*in)->ToSurface(), files[1]);
 }
 
 }  // namespace tarnwick::cli

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/tempfileregistry.h"
 #include "cli/commands.h"
 #include "tarnwick/version.h"
 
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     using namespace tarnwick::cli;
+    // A save cut short by Ctrl+C, kill or a closed terminal leaves no temporary file.
+    tarnwick::base::RemoveTemporaryFilesOnSignals();
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return kExitUsage;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/result.h"
 #include "pud/pudreport.h"
 
 namespace tarnwick {
@@ -14,11 +15,9 @@ std::string ProposedInfoFileName(const std::string& mapFileName);
 // "Could not open %s" with `path` in place of %s.
 std::string CouldNotOpenMessage(const std::string& path);
 
-// Writes every line of `report` followed by CR LF into the file `path`. The
-// lines are written to a temporary file beside it, which then replaces `path`
-// in one step; on any failure (the file or its directory cannot be written, a
-// write error) false is returned, no temporary file is left and an existing
-// file at `path` is untouched.
-bool WriteInfoFile(const std::string& path, const PudReport& report);
+// Writes every line of `report` followed by CR LF into the file `path`, through
+// one atomic save (base::SaveAtomically): on any failure the error says why and
+// an existing file at `path` is left as it was.
+base::Status WriteInfoFile(const std::string& path, const PudReport& report);
 
 }  // namespace tarnwick

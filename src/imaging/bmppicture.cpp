@@ -107,4 +107,19 @@ bool BmpPicture::ReadPixels(std::span<const uint8_t> file) {
     return true;
 }
 
+std::optional<std::string> UnsupportedBmpReason(std::span<const uint8_t> file) {
+    ByteReader r(file);
+    const uint32_t infoSize = r.U32(14);
+    const uint16_t bits = r.U16(28);
+    const uint32_t compression = r.U32(30);
+    if (!r.ok()) return std::nullopt;
+    const std::string only = "only 1-, 4- and 8-bit indexed BMPs are read";
+    if (infoSize < 40) return "a BMP with an OS/2 header; " + only;
+    if (bits != 1 && bits != 4 && bits != 8) {
+        return "a " + std::to_string(bits) + "-bit BMP; " + only;
+    }
+    if (compression != 0) return "a compressed BMP; only uncompressed " + only.substr(5);
+    return std::nullopt;
+}
+
 }  // namespace tarnwick

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "imaging/picture.h"
 
 namespace tarnwick {
@@ -26,5 +29,10 @@ private:
     int paletteEntries_ = 0;
     bool topDown_ = false;
 };
+
+// Why a BMP file of a variant this reader does not read is refused (deeper
+// pixels, compression, an OS/2 header), in words for the user; nullopt when the
+// header names a variant it reads.
+std::optional<std::string> UnsupportedBmpReason(std::span<const uint8_t> file);
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "imaging/gifdecoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tarnwick {
@@ -142,6 +143,17 @@ std::vector<int> GifRowOrder(int height, bool interlaced) {
     for (int pass = 0; pass < 4; ++pass)
         for (int y = kStart[pass]; y < height; y += kStep[pass]) order.push_back(y);
     return order;
+}
+
+size_t GifDataBytes(std::span<const uint8_t> file, size_t offset) {
+    size_t total = 0;
+    size_t pos = offset + 1;
+    while (pos < file.size() && file[pos] != 0) {
+        const size_t length = file[pos];
+        total += std::min(length, file.size() - pos - 1);
+        pos += length + 1;
+    }
+    return total;
 }
 
 }  // namespace tarnwick

@@ -17,6 +17,10 @@ enum class GifDecodeResult {
 // they are coded. Bad codes are taken as the next free code and decoding goes on.
 GifDecodeResult DecodeGifData(std::span<const uint8_t> file, size_t offset, std::span<uint8_t> out);
 
+// The number of LZW data bytes in the sub-blocks after the code size byte at
+// `offset`, up to the empty block that ends them or the end of the file.
+size_t GifDataBytes(std::span<const uint8_t> file, size_t offset);
+
 // The rows in the order an image of `height` rows is coded: the four passes of
 // an interlaced image, or top to bottom.
 std::vector<int> GifRowOrder(int height, bool interlaced);

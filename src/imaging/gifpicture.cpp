@@ -112,8 +112,9 @@ bool GifPicture::ReadPixels(std::span<const uint8_t> file) {
     const size_t count = static_cast<size_t>(width_) * height_;
     // No code yields more than 4,096 pixels or takes fewer than 3 bits: a header
     // promising more pixels than its data can hold is refused before anything
-    // is allocated for it.
-    const size_t dataBytes = file.size() - dataOffset_;
+    // is allocated for it. Only the image's own data blocks count, not whatever
+    // follows them in the file.
+    const size_t dataBytes = GifDataBytes(file, dataOffset_);
     if (count / 10923 > dataBytes) return false;
 
     const bool direct = !interlaced_ && bytesPerRow_ == width_;

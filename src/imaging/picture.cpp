@@ -1,20 +1,24 @@
 #include "imaging/picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+
+#include "base/boundedread.h"
 
 #include "imaging/bmppicture.h"
 #include "imaging/bufferedfile.h"
 #include "imaging/gifpicture.h"
 #include "imaging/iconpicture.h"
 #include "imaging/pcxpicture.h"
+#include "imaging/picturefile.h"
 
 namespace tarnwick {
 
 namespace {
-
-// Files larger than this are not read at all (a 16,384-square 8-bit BMP is 256 MiB).
-constexpr uint64_t kMaxFileBytes = uint64_t{512} << 20;
 
 constexpr gfx::Rgb kVga[16] = {
     {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
@@ -30,7 +34,7 @@ std::span<const gfx::Rgb, 16> VgaColours() {
 
 bool Picture::Load(gfx::Surface* screen, uint16_t flags) {
     if (!loaded_) return false;
-    const auto bytes = ReadWholeFile(fileName_, kMaxFileBytes);
+    const auto bytes = base::ReadFileBounded(fileName_, kMaxPictureFileBytes);
     if (!bytes) return false;
     return LoadFrom(*bytes, screen, flags);
 }
@@ -90,17 +94,16 @@ PictureFileType Picture::DetectFileType(std::span<const uint8_t> b, uint64_t fil
 }
 
 PictureFileType Picture::DetectFileType(const std::string& fileName) {
-    std::FILE* f = std::fopen(fileName.c_str(), "rb");
-    if (!f) return PictureFileType::kNone;
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return PictureFileType::kNone;
+    struct stat info {};
     uint8_t first[20];
-    const size_t got = std::fread(first, 1, sizeof first, f);
-    uint64_t length = 0;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long end = std::ftell(f);
-        if (end > 0) length = static_cast<uint64_t>(end);
-    }
-    std::fclose(f);
-    return DetectFileType(std::span<const uint8_t>(first, got), length);
+    ssize_t got = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) got = ::read(fd, first, sizeof first);
+    ::close(fd);
+    if (got < 0) return PictureFileType::kNone;
+    return DetectFileType(std::span<const uint8_t>(first, static_cast<size_t>(got)),
+                          static_cast<uint64_t>(info.st_size));
 }
 
 std::unique_ptr<Picture> Picture::CreateOfType(PictureFileType type, const char* fileName) {
@@ -120,26 +123,19 @@ std::unique_ptr<Picture> Picture::CreateOfType(PictureFileType type, const char*
 }
 
 std::unique_ptr<Picture> Picture::CreateForFile(std::string& fileName) {
-    PictureFileType type = PictureFileType::kNone;
-    if (FileExists(fileName)) {
-        type = DetectFileType(fileName);
-    } else if (fileName.size() >= 3) {
+    struct stat info {};
+    const bool exists = ::stat(fileName.c_str(), &info) == 0;
+    if (!exists && fileName.size() >= 3) {
         for (size_t i = fileName.size() - 3; i < fileName.size(); ++i)
             if (fileName[i] >= 'a' && fileName[i] <= 'z')
                 fileName[i] = static_cast<char>(fileName[i] - 'a' + 'A');
-        const std::string ext = fileName.substr(fileName.size() - 3);
-        if (ext == "PCX")
-            type = PictureFileType::kPcx;
-        else if (ext == "BMP")
-            type = PictureFileType::kBmp;
-        else if (ext == "GIF")
-            type = PictureFileType::kGif;
-        else if (ext == "ICO")
-            type = PictureFileType::kIcon;
-        // On a case-sensitive file system the upper-cased name may be another,
-        // existing file: it keeps its own format too, and one of no known
-        // format is not overwritten.
-        if (type != PictureFileType::kNone && FileExists(fileName)) type = DetectFileType(fileName);
+    }
+    // Only a file of exactly the name given counts as existing: on Linux "x.GIF"
+    // is another file than "x.gif", and its format says nothing about this one.
+    PictureFileType type = FormatOfName(fileName);
+    if (exists) {
+        const base::Result<PictureFileType> existing = ChooseOutputFormat(fileName);
+        type = existing ? *existing : PictureFileType::kNone;
     }
     return CreateOfType(type, fileName.c_str());
 }
@@ -147,10 +143,12 @@ std::unique_ptr<Picture> Picture::CreateForFile(std::string& fileName) {
 void Picture::LoadFileInformation(const char* fileName) {
     if (!fileName) return;
     fileName_ = fileName;
-    if (!FileExists(fileName_)) return;  // a new file
-    if (DetectFileType(fileName_) == PictureFileType::kNone) return;
-    const auto bytes = ReadWholeFile(fileName_, kMaxFileBytes);
-    if (bytes) ReadInfo(*bytes);
+    // Only regular files: a FIFO or device would be consumed or block here.
+    struct stat info {};
+    if (::stat(fileName_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    const auto bytes = base::ReadFileBounded(fileName_, kMaxPictureFileBytes);
+    if (!bytes || DetectFileType(*bytes, bytes->size()) == PictureFileType::kNone) return;
+    ReadInfo(*bytes);
 }
 
 bool Picture::ReadInfo(std::span<const uint8_t> file) {
@@ -224,10 +222,20 @@ bool Picture::EncodeTo(ByteSink& sink) const {
 }
 
 bool Picture::WriteFile(const char* fileName) const {
-    if (!hasImage_) return false;
+    return WriteToFile(fileName ? std::string(fileName) : fileName_).Ok();
+}
+
+base::Status Picture::WriteToFile(const std::string& path) const {
+    if (!hasImage_) return base::Error(base::ErrorKind::Empty, path, "the picture is empty");
     BufferedFile out;
-    if (!out.Create(fileName ? std::string(fileName) : fileName_)) return false;
-    if (!Encode(out)) return false;
+    if (base::Status created = out.Create(path); !created) return created;
+    // A failed encode is a failed write (the sink's error), or a picture no
+    // format can hold.
+    const bool encoded = Encode(out);
+    if (!encoded && out.Failure()) return *out.Failure();
+    if (!encoded) {
+        return base::Error(base::ErrorKind::Unsupported, path, "the picture cannot be encoded");
+    }
     return out.Commit();
 }
 

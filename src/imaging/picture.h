@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "gfx/surface.h"
 #include "imaging/bytesink.h"
 
@@ -20,6 +21,9 @@ inline constexpr uint16_t kLoadKeepBitmap = 4;      // keep the file's colours i
 
 // Largest width or height any reader accepts.
 inline constexpr int kMaxPictureSide = 16384;
+
+// Files larger than this are not read at all (a 16,384-square 8-bit BMP is 256 MiB).
+inline constexpr uint64_t kMaxPictureFileBytes = uint64_t{512} << 20;
 
 // One raster image with its palette, as the imaging classes see it: the base of
 // GifPicture, PcxPicture, BmpPicture and IconPicture. A picture gets its image
@@ -53,15 +57,16 @@ public:
     // picture unchanged) when the rectangle is empty or not inside the surface.
     bool Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2);
 
-    // The format of an existing file by its first bytes; kNone when it cannot be
-    // opened or matches no format.
+    // The format of an existing regular file by its first bytes, which are all
+    // that is read; kNone when it cannot be opened, is not a regular file (a
+    // FIFO is never opened) or matches no format.
     static PictureFileType DetectFileType(const std::string& fileName);
     static PictureFileType DetectFileType(std::span<const uint8_t> firstBytes, uint64_t fileLength);
 
     // A new picture of the format that suits `fileName`, owned by the caller, or
-    // null. An existing file keeps its own format; for a new file the last three
-    // characters of the name, upper-cased in `fileName` itself, pick GIF, PCX,
-    // BMP or ICO.
+    // null. An existing file of exactly that name keeps its own format; for a new
+    // file the last three characters of the name, upper-cased in `fileName`
+    // itself, pick GIF, PCX, BMP or ICO.
     static std::unique_ptr<Picture> CreateForFile(std::string& fileName);
     // A new empty picture of `type`; null for kNone.
     static std::unique_ptr<Picture> CreateOfType(PictureFileType type, const char* fileName);
@@ -80,6 +85,10 @@ public:
     // Writes the file Save would write into `sink`; false without an image or
     // when the sink fails.
     bool EncodeTo(ByteSink& sink) const;
+
+    // Writes the picture to `path` through one atomic save; the error says why
+    // it was not written, and any file that was there is left as it was.
+    base::Status WriteToFile(const std::string& path) const;
 
     // The image Save writes, with the 256 colours its indices stand for (the
     // picture's palette padded with black, or the screen's after a Load that

@@ -10,12 +10,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
+#include "base/atomicsave.h"
 #include "shell/profilefile.h"
 #include "shell/shellhooks.h"
 #include "shell/shellicons.h"
@@ -88,10 +88,8 @@ WriteResult WriteIfChanged(const fs::path& path, const QByteArray& bytes) {
     }
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return WriteResult::Failed;
-    }
+    const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!base::SaveAtomically(path.string(), content)) return WriteResult::Failed;
     return WriteResult::Written;
 }
 

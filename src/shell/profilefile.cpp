@@ -1,10 +1,13 @@
 #include "shell/profilefile.h"
 
+#include "base/atomicsave.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace tarnwick {
@@ -72,30 +75,15 @@ bool ProfileFile::Save() const {
     std::error_code ec;
     const fs::path target(m_path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = m_path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        bool first = true;
-        for (const Section& section : m_sections) {
-            if (!first) out << '\n';
-            first = false;
-            out << '[' << section.name << "]\n";
-            for (const auto& [key, value] : section.keys) out << key << '=' << value << '\n';
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::ostringstream out;
+    bool first = true;
+    for (const Section& section : m_sections) {
+        if (!first) out << '\n';
+        first = false;
+        out << '[' << section.name << "]\n";
+        for (const auto& [key, value] : section.keys) out << key << '=' << value << '\n';
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return base::SaveAtomically(m_path, out.view()).Ok();
 }
 
 std::optional<std::string> ProfileFile::Get(const std::string& section,

@@ -1,7 +1,7 @@
 #include "shell/savegifcommand.h"
 
 #include "document/infofile.h"
-#include "imaging/picture.h"
+#include "imaging/picturefile.h"
 #include "mappicture/maprenderer.h"
 #include "shell/pudmapview.h"
 #include "shell/savegifdialog.h"
@@ -15,26 +15,22 @@ namespace {
 // failure and returns false.
 bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDialogs& dialogs,
                   QWidget* parent) {
-    // The format is picked from the name (the picture upper-cases the
-    // extension of its own copy); the file goes under the name the user chose,
-    // which differs from that copy on a file system that minds letter case.
-    std::string formatName = path;
-    std::unique_ptr<Picture> file = Picture::CreateForFile(formatName);
-    if (!file) {
-        dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
-        return false;
+    const PictureWriteStatus written = WritePictureFile(picture, path);
+    if (written) return true;
+    switch (written.Stage()) {
+        case PictureFileStage::kFormat:
+            dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
+            break;
+        case PictureFileStage::kCapture:
+            dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
+            break;
+        case PictureFileStage::kWrite:
+            // Unlike the other failures this one has no text of its own; saying
+            // nothing would pass a missing file off as saved.
+            dialogs.ShowMessage(parent, FromLocalPath(CouldNotOpenMessage(path)));
+            break;
     }
-    if (!file->Capture(picture, 0, 0, picture.Width() - 1, picture.Height() - 1)) {
-        dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
-        return false;
-    }
-    // Unlike the other failures this one has no text of its own; saying
-    // nothing would pass a missing file off as saved.
-    if (!file->Save(path.c_str())) {
-        dialogs.ShowMessage(parent, FromLocalPath(CouldNotOpenMessage(path)));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace

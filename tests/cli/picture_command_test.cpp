@@ -2,7 +2,9 @@
 // files they write against pictures composed and encoded in-process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "imaging/gifpicture.h"
 #include "imaging/picture.h"
@@ -188,15 +191,40 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         std::string err;  // the whole of stderr, or its start for usage errors
     };
     const std::string out = (dir_ / "x.gif").string();
+    const std::string empty = (dir_ / "empty.gif").string();
+    std::ofstream(empty).close();
+    std::ofstream(junk + ".bmp") << "not a picture";
+    // A BMP header of 24 bits per pixel, as photo programs write them.
+    const std::string deepBmp = (dir_ / "deep.bmp").string();
+    {
+        std::vector<char> bmp(54 + 12, 0);
+        bmp[0] = 'B', bmp[1] = 'M', bmp[10] = 54, bmp[14] = 40, bmp[18] = 2, bmp[22] = 2;
+        bmp[26] = 1, bmp[28] = 24;
+        std::ofstream(deepBmp, std::ios::binary).write(bmp.data(), bmp.size());
+    }
     const Case cases[] = {
-        {{"picture", map_, "-o", (dir_ / "x.png").string()}, 1, "Error Making Picture\n"},
+        {{"picture", map_, "-o", (dir_ / "x.png").string()},
+         1,
+         (dir_ / "x.png").string() +
+             ": the name does not say which picture to write: it must end in gif, pcx, bmp or "
+             "ico\n"},
+        {{"picture", map_, "-o", "/dev/null"},
+         1,
+         "/dev/null: the name does not say which picture to write"},
+        {{"picture", map_, "-o", dir_.string()}, 1, dir_.string() + ": Is a directory\n"},
+        {{"picture", map_, "-o", empty},
+         1,
+         empty + ": an empty file, not a GIF, PCX, BMP or ICO picture; not overwritten\n"},
+        {{"picture", map_, "-o", junk + ".bmp"},
+         1,
+         junk + ".bmp: not a GIF, PCX, BMP or ICO picture; not overwritten\n"},
         {{"picture", junk, "-o", out}, 1, junk + ": Not a Warcraft II PUD file\n"},
         {{"picture", (dir_ / "none.pud").string(), "-o", out},
          1,
          (dir_ / "none.pud").string() + ": Could not open file\n"},
         {{"picture", map_, "-o", (dir_ / "no" / "x.gif").string()},
          1,
-         (dir_ / "no" / "x.gif").string() + ": could not write the picture"},
+         (dir_ / "no" / "x.gif").string() + ": No such file or directory\n"},
         {{"picture", map_, "-o", out, "--size", "15"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
@@ -204,8 +232,13 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"picture", map_}, 2, "tarnwick-cli picture: no output"},
         {{"convert", (dir_ / "none.gif").string(), out},
          1,
-         (dir_ / "none.gif").string() + ": Could not open file\n"},
+         (dir_ / "none.gif").string() + ": No such file or directory\n"},
         {{"convert", junk, out}, 1, junk + ": not a GIF, PCX, BMP or ICO picture"},
+        {{"convert", deepBmp, out},
+         1,
+         deepBmp + ": a 24-bit BMP; only 1-, 4- and 8-bit indexed BMPs are read\n"},
+        {{"convert", empty, out}, 1, empty + ": an empty file, not a picture\n"},
+        {{"convert", dir_.string(), out}, 1, dir_.string() + ": Is a directory\n"},
         {{"convert", out}, 2, "tarnwick-cli convert: give one picture"},
     };
     for (const Case& c : cases) {
@@ -214,7 +247,47 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
     }
-    EXPECT_EQ(Names(), (std::vector<std::string>{"junk.pud", "map.pud", "stderr"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"deep.bmp", "empty.gif", "junk.pud",
+                                                 "junk.pud.bmp", "map.pud", "stderr"}));
+    EXPECT_EQ(std::filesystem::file_size(empty), 0u);
+}
+
+// Pipes are opened once and never read to guess a format, and a link is
+// written through: the commands work at either end of a pipe and keep links.
+TEST_F(PictureCommands, WritesThroughFifosAndLinks) {
+    ::signal(SIGPIPE, SIG_IGN);  // a writer thread left alone must not end the test
+    const std::string gif = (dir_ / "m.gif").string();
+    ASSERT_EQ(Cli({"picture", map_, "-o", gif, "--size", "32"}).status, 0);
+    const std::vector<uint8_t> expected = FileBytes(gif);
+
+    const std::string outFifo = (dir_ / "out.gif").string();
+    ASSERT_EQ(::mkfifo(outFifo.c_str(), 0600), 0);
+    std::vector<uint8_t> received;
+    std::thread reader([&] { received = FileBytes(outFifo); });
+    EXPECT_EQ(Cli({"picture", map_, "-o", outFifo, "--size", "32"}).status, 0);
+    // Should the command never have opened it, release the reader.
+    ::close(::open(outFifo.c_str(), O_WRONLY | O_NONBLOCK));
+    reader.join();
+    EXPECT_EQ(received, expected);
+
+    const std::string inFifo = (dir_ / "in.fifo").string();
+    ASSERT_EQ(::mkfifo(inFifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ofstream(inFifo, std::ios::binary)
+            .write(reinterpret_cast<const char*>(expected.data()),
+                   static_cast<std::streamsize>(expected.size()));
+    });
+    const std::string copy = (dir_ / "copy.gif").string();
+    EXPECT_EQ(Cli({"convert", inFifo, copy}).status, 0);
+    ::close(::open(inFifo.c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+    EXPECT_EQ(FileBytes(copy), expected);
+
+    const std::string link = (dir_ / "link.gif").string();
+    fs::create_symlink("m.gif", link);
+    ASSERT_EQ(Cli({"picture", map_, "-o", link, "--size", "64"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(FileBytes(gif), expected);
 }
 
 TEST_F(PictureCommands, ConvertKeepsThePixelsAcrossFormats) {

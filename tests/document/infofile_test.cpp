@@ -114,7 +114,8 @@ TEST(WriteInfoFileTest, FailsInAReadOnlyDirectory) {
     const auto asOrdinaryUser = [] {
         return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
     };
-    const auto written = RunInChild(asOrdinaryUser, [&] { return WriteInfoFile(old, {"new"}); });
+    const auto written =
+        RunInChild(asOrdinaryUser, [&] { return WriteInfoFile(old, {"new"}).Ok(); });
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(*written);
     EXPECT_EQ(ReadFile(old), "old");
@@ -131,7 +132,7 @@ TEST(WriteInfoFileTest, AWriteErrorLeavesTheOldFile) {
         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
     };
     const PudReport report(100, "a line of the new report");
-    const auto written = RunInChild(smallFiles, [&] { return WriteInfoFile(old, report); });
+    const auto written = RunInChild(smallFiles, [&] { return WriteInfoFile(old, report).Ok(); });
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(*written);
     EXPECT_EQ(ReadFile(old), "old report\r\n");

@@ -98,6 +98,10 @@ TEST(GifReader, RefusesBadFiles) {
     huge[13 + 768 + 5] = 0x00, huge[13 + 768 + 6] = 0x40;
     huge[13 + 768 + 7] = 0x00, huge[13 + 768 + 8] = 0x40;
     bad.push_back({"huge promise", huge});
+    // Padding after the trailer is no image data, however long it is.
+    std::vector<uint8_t> padded = huge;
+    padded.resize(padded.size() + 30000, 0);
+    bad.push_back({"huge promise padded after the trailer", padded});
     std::vector<uint8_t> tooWide = huge;
     tooWide[13 + 768 + 5] = 0x01;
     bad.push_back({"wider than 16384", tooWide});

@@ -70,14 +70,14 @@ TEST(PictureFactory, ExistingFileKeepsItsOwnFormat) {
     EXPECT_EQ(picture->BytesPerRow(), 20);
     EXPECT_EQ(picture->ColourCount(), 256);
 
-    // A new name whose upper-cased form is an existing file: that file's format
-    // holds, and one of no known format is not overwritten.
+    // A new name whose upper-cased form is another, existing file: on Linux
+    // that is an unrelated file, so the name given picks the format.
     ASSERT_TRUE(bmp.Save(dir.File("y.GIF").c_str()));
     std::string lowerCase = dir.File("y.gif");
-    EXPECT_EQ(TypeOf(Picture::CreateForFile(lowerCase).get()), PictureFileType::kBmp);
+    EXPECT_EQ(TypeOf(Picture::CreateForFile(lowerCase).get()), PictureFileType::kGif);
     test::WriteBytes(dir.File("z.GIF"), {'h', 'e', 'l', 'l', 'o'});
     std::string lowerUnknown = dir.File("z.gif");
-    EXPECT_EQ(Picture::CreateForFile(lowerUnknown), nullptr);
+    EXPECT_EQ(TypeOf(Picture::CreateForFile(lowerUnknown).get()), PictureFileType::kGif);
 
     test::WriteBytes(dir.File("notes.gif"), {'h', 'e', 'l', 'l', 'o'});
     std::string unknown = dir.File("notes.gif");

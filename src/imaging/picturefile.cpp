@@ -1,0 +1,103 @@
+#include "imaging/picturefile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "base/boundedread.h"
+#include "base/oserror.h"
+#include "imaging/bmppicture.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* kNotAPicture = "not a GIF, PCX, BMP or ICO picture this program reads";
+
+base::Error FormatError(const std::string& path, const std::string& reason) {
+    return base::Error(base::ErrorKind::Unsupported, path, reason);
+}
+
+}  // namespace
+
+PictureFileType FormatOfName(const std::string& name) {
+    if (name.size() < 3) return PictureFileType::kNone;
+    std::string ext = name.substr(name.size() - 3);
+    for (char& c : ext) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (ext == "GIF") return PictureFileType::kGif;
+    if (ext == "PCX") return PictureFileType::kPcx;
+    if (ext == "BMP") return PictureFileType::kBmp;
+    if (ext == "ICO") return PictureFileType::kIcon;
+    return PictureFileType::kNone;
+}
+
+base::Result<PictureFileType> ChooseOutputFormat(const std::string& path,
+                                                 PictureFileType requested) {
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) return base::OsError(path, EISDIR);
+    if (requested != PictureFileType::kNone) return requested;
+    if (exists && S_ISREG(info.st_mode)) {
+        if (info.st_size == 0) {
+            return base::Error(
+                base::ErrorKind::Empty, path,
+                "an empty file, not a GIF, PCX, BMP or ICO picture; not overwritten");
+        }
+        const PictureFileType existing = Picture::DetectFileType(path);
+        if (existing == PictureFileType::kNone) {
+            return FormatError(path, "not a GIF, PCX, BMP or ICO picture; not overwritten");
+        }
+        return existing;
+    }
+    const PictureFileType named = FormatOfName(path);
+    if (named == PictureFileType::kNone) {
+        return FormatError(path,
+                           "the name does not say which picture to write: "
+                           "it must end in gif, pcx, bmp or ico");
+    }
+    return named;
+}
+
+PictureWriteStatus WritePictureFile(const gfx::Surface& picture, const std::string& path,
+                                    PictureFileType requested) {
+    const base::Result<PictureFileType> type = ChooseOutputFormat(path, requested);
+    if (!type) return {PictureFileStage::kFormat, type.Err()};
+    // A picture of no name: the old file's content is of no use to the new one.
+    const std::unique_ptr<Picture> out = Picture::CreateOfType(*type, nullptr);
+    if (!out || !out->Capture(picture, 0, 0, picture.Width() - 1, picture.Height() - 1)) {
+        return {PictureFileStage::kCapture,
+                base::Error(base::ErrorKind::Empty, path, "the picture is empty")};
+    }
+    if (base::Status written = out->WriteToFile(path); !written) {
+        return {PictureFileStage::kWrite, written.Err()};
+    }
+    return {};
+}
+
+base::Result<std::unique_ptr<Picture>> ReadPictureFile(const std::string& path) {
+    base::Result<std::vector<uint8_t>> bytes = base::ReadFileBounded(path, kMaxPictureFileBytes);
+    if (!bytes) return bytes.Err();
+    const std::vector<uint8_t>& file = *bytes;
+    if (file.empty()) {
+        return base::Error(base::ErrorKind::Empty, path, "an empty file, not a picture");
+    }
+    const PictureFileType type = Picture::DetectFileType(file, file.size());
+    std::unique_ptr<Picture> picture = Picture::CreateOfType(type, nullptr);
+    if (!picture) return FormatError(path, kNotAPicture);
+    if (!picture->ReadInfo(file)) {
+        if (type == PictureFileType::kBmp) {
+            if (std::optional<std::string> why = UnsupportedBmpReason(file)) {
+                return FormatError(path, *why);
+            }
+        }
+        return FormatError(path, kNotAPicture);
+    }
+    if (!picture->LoadFrom(file, nullptr, 0)) {
+        return base::Error(base::ErrorKind::Format, path, "the picture's data cannot be read");
+    }
+    return picture;
+}
+
+}  // namespace tarnwick

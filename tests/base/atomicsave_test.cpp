@@ -1,0 +1,319 @@
+#include "base/atomicsave.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "base/tempfileregistry.h"
+#include "sandbox.h"
+
+namespace tarnwick::base {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadText;
+using test::Sandbox;
+using test::WriteText;
+
+constexpr uid_t kNobody = 65534;
+const std::string kOld = "old content";
+const std::string kNew = "new content, longer than the old";
+
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Every file a test leaves behind that nobody asked for: a temporary file of
+// ours starts with a dot, and no test makes dot files of its own.
+std::vector<std::string> HiddenFiles(const fs::path& root) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().filename().string().front() == '.') found.push_back(entry.path());
+    }
+    return found;
+}
+
+struct Outcome {
+    bool ok = true;
+    ErrorKind kind = ErrorKind::Io;
+    std::string text;
+};
+
+Outcome Save(const std::string& path, const std::string& bytes) {
+    const Status status = SaveAtomically(path, bytes);
+    if (status) return {};
+    return {false, status.Err().Kind(), status.Err().Text()};
+}
+
+// Root passes every permission check; to see the checks work, the save runs in
+// a child that has become an ordinary user.
+Outcome SaveAsOrdinaryUser(const std::string& path, const std::string& bytes) {
+    if (!IsRoot()) return Save(path, bytes);
+    int channel[2];
+    if (::pipe(channel) != 0) return {false, ErrorKind::Io, "pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        const Outcome outcome = Save(path, bytes);
+        const std::string report =
+            outcome.ok ? std::string() : char('0' + static_cast<int>(outcome.kind)) + outcome.text;
+        (void)!::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {false, ErrorKind::Io, "child"};
+    if (report.empty()) return {};
+    return {false, static_cast<ErrorKind>(report[0] - '0'), report.substr(1)};
+}
+
+// A save stopped by SIGTERM after writing part of its content; the process
+// ends as the signal says, not by itself.
+Outcome KillMidSave(const std::string& path, const std::string& bytes) {
+    int channel[2];
+    if (::pipe(channel) != 0) return {false, ErrorKind::Io, "pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        RemoveTemporaryFilesOnSignals();
+        AtomicFile file;
+        if (!file.Open(path) || !file.Write(bytes.data(), bytes.size())) ::_exit(3);
+        (void)!::write(channel[1], "w", 1);
+        for (;;) ::pause();
+    }
+    ::close(channel[1]);
+    char ready = 0;
+    const bool started = ::read(channel[0], &ready, 1) == 1;
+    ::close(channel[0]);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!started || !WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM) {
+        return {false, ErrorKind::Io, "child did not end by SIGTERM"};
+    }
+    return {};
+}
+
+enum class Run { Save, SaveAsOrdinaryUser, KillMidSave };
+
+struct SaveFault {
+    const char* name;
+    bool rootOnly;  // needs to chown or mount
+    Run run;
+    // Builds the situation; returns the name the save is given.
+    std::function<std::string(const Sandbox&)> prepare;
+    std::string bytes;
+    std::optional<std::string> errorReason;  // none: the save succeeds
+    std::string expectedContent;             // of the name given, afterwards
+    std::function<void(const Sandbox&)> check = [](const Sandbox&) {};
+};
+
+void PrintTo(const SaveFault& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
+const std::string kLarge(1 << 20, 'x');
+
+const SaveFault kSaveFaults[] = {
+    {"symlink_written_through", false, Run::Save,
+     [](const Sandbox& box) {
+         WriteText(box.Path("real.gif"), kOld);
+         fs::create_symlink("real.gif", box.Path("link.gif"));
+         return box.Path("link.gif");
+     },
+     kNew, std::nullopt, kNew,
+     [](const Sandbox& box) {
+         EXPECT_TRUE(fs::is_symlink(box.Path("link.gif")));
+         EXPECT_EQ(ReadText(box.Path("real.gif")), kNew);
+     }},
+    {"dangling_symlink_creates_its_target", false, Run::Save,
+     [](const Sandbox& box) {
+         fs::create_directory(box.Path("sub"));
+         fs::create_symlink("sub/made.gif", box.Path("link.gif"));
+         return box.Path("link.gif");
+     },
+     kNew, std::nullopt, kNew,
+     [](const Sandbox& box) {
+         EXPECT_TRUE(fs::is_symlink(box.Path("link.gif")));
+         EXPECT_EQ(ReadText(box.Path("sub/made.gif")), kNew);
+     }},
+    {"other_users_0600_file_keeps_owner_and_bits", true, Run::Save,
+     [](const Sandbox& box) {
+         WriteText(box.Path("theirs.txt"), kOld);
+         EXPECT_EQ(::chown(box.Path("theirs.txt").c_str(), kNobody, kNobody), 0);
+         ::chmod(box.Path("theirs.txt").c_str(), 0600);
+         return box.Path("theirs.txt");
+     },
+     kNew, std::nullopt, kNew,
+     [](const Sandbox& box) {
+         struct stat info {};
+         ASSERT_EQ(::stat(box.Path("theirs.txt").c_str(), &info), 0);
+         EXPECT_EQ(info.st_uid, kNobody);
+         EXPECT_EQ(info.st_gid, kNobody);
+         EXPECT_EQ(info.st_mode & 07777, 0600u);
+     }},
+    {"permission_bits_kept", false, Run::Save,
+     [](const Sandbox& box) {
+         WriteText(box.Path("mine.bmp"), kOld);
+         ::chmod(box.Path("mine.bmp").c_str(), 0640);
+         return box.Path("mine.bmp");
+     },
+     kNew, std::nullopt, kNew,
+     [](const Sandbox& box) {
+         struct stat info {};
+         ASSERT_EQ(::stat(box.Path("mine.bmp").c_str(), &info), 0);
+         EXPECT_EQ(info.st_mode & 07777, 0640u);
+     }},
+    {"read_only_0444_file_refused", false, Run::SaveAsOrdinaryUser,
+     [](const Sandbox& box) {
+         WriteText(box.Path("locked.pcx"), kOld);
+         if (IsRoot()) (void)!::chown(box.Path("locked.pcx").c_str(), kNobody, kNobody);
+         ::chmod(box.Path("locked.pcx").c_str(), 0444);
+         return box.Path("locked.pcx");
+     },
+     kNew, "Permission denied", kOld},
+    {"writable_file_in_read_only_directory_written_in_place", false, Run::SaveAsOrdinaryUser,
+     [](const Sandbox& box) {
+         fs::create_directory(box.Path("closed"));
+         WriteText(box.Path("closed/open.txt"), kOld);
+         ::chmod(box.Path("closed/open.txt").c_str(), 0666);
+         ::chmod(box.Path("closed").c_str(), 0555);
+         return box.Path("closed/open.txt");
+     },
+     kNew, std::nullopt, kNew,
+     [](const Sandbox& box) {
+         EXPECT_EQ(
+             std::distance(fs::directory_iterator(box.Path("closed")), fs::directory_iterator()),
+             1);
+     }},
+    {"directory_as_target", false, Run::Save,
+     [](const Sandbox& box) {
+         fs::create_directory(box.Path("folder.gif"));
+         return box.Path("folder.gif");
+     },
+     kNew, "Is a directory", "",
+     [](const Sandbox& box) { EXPECT_TRUE(fs::is_directory(box.Path("folder.gif"))); }},
+    {"disk_full", true, Run::Save,
+     [](const Sandbox& box) {
+         fs::create_directory(box.Path("small"));
+         EXPECT_EQ(::mount("tmpfs", box.Path("small").c_str(), "tmpfs", 0, "size=64k"), 0)
+             << "mounting a small tmpfs";
+         WriteText(box.Path("small/full.bmp"), kOld);
+         return box.Path("small/full.bmp");
+     },
+     kLarge, "No space left on device", kOld},
+    {"name_of_255_bytes", false, Run::Save,
+     [](const Sandbox& box) {
+         const std::string name = std::string(251, 'n') + ".gif";
+         WriteText(box.Path(name), kOld);
+         return box.Path(name);
+     },
+     kNew, std::nullopt, kNew},
+    {"killed_by_sigterm_mid_save", false, Run::KillMidSave,
+     [](const Sandbox& box) {
+         WriteText(box.Path("big.bmp"), kOld);
+         return box.Path("big.bmp");
+     },
+     kLarge, std::nullopt, kOld},
+};
+
+class SaveFaultTest : public ::testing::TestWithParam<SaveFault> {};
+
+TEST_P(SaveFaultTest, LeavesOldFileOrNewFileAndNoTemporary) {
+    const SaveFault& fault = GetParam();
+    if (fault.rootOnly && !IsRoot()) GTEST_SKIP() << "needs root to chown or mount";
+    Sandbox box;
+    const std::string path = fault.prepare(box);
+    // A mount made by the case goes again whatever the checks find.
+    struct Unmount {
+        std::string dir;
+        ~Unmount() {
+            if (!dir.empty()) ::umount(dir.c_str());
+        }
+    } unmount{fault.run == Run::Save && fault.rootOnly && fs::exists(box.Path("small"))
+                  ? box.Path("small")
+                  : ""};
+
+    Outcome outcome;
+    switch (fault.run) {
+        case Run::Save:
+            outcome = Save(path, fault.bytes);
+            break;
+        case Run::SaveAsOrdinaryUser:
+            outcome = SaveAsOrdinaryUser(path, fault.bytes);
+            break;
+        case Run::KillMidSave:
+            outcome = KillMidSave(path, fault.bytes);
+            break;
+    }
+    if (fault.errorReason) {
+        ASSERT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.text, path + ": " + *fault.errorReason);
+    } else {
+        ASSERT_TRUE(outcome.ok) << outcome.text;
+    }
+    if (!fs::is_directory(path)) {
+        EXPECT_EQ(ReadText(path), fault.expectedContent);
+    }
+    EXPECT_EQ(HiddenFiles(box.Root()), std::vector<std::string>{});
+    fault.check(box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveFaultTest, ::testing::ValuesIn(kSaveFaults),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(AtomicSave, NewFileGetsTheUsualPermissions) {
+    Sandbox box;
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(SaveAtomically(box.Path("new.gif"), kNew));
+    ::umask(mask);
+    struct stat info {};
+    ASSERT_EQ(::stat(box.Path("new.gif").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST(AtomicSave, UncommittedFileIsDiscarded) {
+    Sandbox box;
+    WriteText(box.Path("keep.txt"), kOld);
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.Open(box.Path("keep.txt")));
+        ASSERT_TRUE(file.Write(kLarge.data(), kLarge.size()));
+    }
+    EXPECT_EQ(ReadText(box.Path("keep.txt")), kOld);
+    EXPECT_EQ(HiddenFiles(box.Root()), std::vector<std::string>{});
+}
+
+// Pipes and devices take the bytes directly: no temporary beside them, and they
+// are never opened for reading, so a FIFO with only a reader does not hang.
+TEST(AtomicSave, SpecialFilesAreWrittenDirectly) {
+    Sandbox box;
+    const std::string fifo = box.Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadText(fifo); });
+    const Status status = SaveAtomically(fifo, kLarge);
+    reader.join();
+    ASSERT_TRUE(status) << status.Err().Text();
+    EXPECT_EQ(received, kLarge);
+    EXPECT_TRUE(SaveAtomically("/dev/null", kNew));
+    EXPECT_EQ(HiddenFiles(box.Root()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tarnwick::base

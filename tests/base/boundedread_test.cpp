@@ -1,0 +1,96 @@
+#include "base/boundedread.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "sandbox.h"
+
+namespace tarnwick::base {
+namespace {
+
+using test::Sandbox;
+using test::WriteText;
+
+struct ReadCase {
+    const char* name;
+    std::function<std::string(const Sandbox&)> prepare;  // the name to read
+    uint64_t limit;
+    std::optional<ErrorKind> error;
+    std::string reason;  // of the error, or the content read
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ReadCase kReadCases[] = {
+    {"regular_file",
+     [](const Sandbox& box) {
+         WriteText(box.Path("a.pud"), "FORMAT");
+         return box.Path("a.pud");
+     },
+     100, std::nullopt, "FORMAT"},
+    {"regular_file_at_the_limit",
+     [](const Sandbox& box) {
+         WriteText(box.Path("a.pud"), "123456");
+         return box.Path("a.pud");
+     },
+     6, std::nullopt, "123456"},
+    {"regular_file_past_the_limit",
+     [](const Sandbox& box) {
+         WriteText(box.Path("a.pud"), "1234567");
+         return box.Path("a.pud");
+     },
+     6, ErrorKind::TooLarge, "larger than 6 bytes, more than any map holds; not read"},
+    {"endless_device", [](const Sandbox&) { return std::string("/dev/zero"); }, kMaxMapBytes,
+     ErrorKind::TooLarge, "larger than 64 MB, more than any map holds; not read"},
+    {"empty_device", [](const Sandbox&) { return std::string("/dev/null"); }, 100, std::nullopt,
+     ""},
+    {"directory", [](const Sandbox& box) { return box.Path(""); }, 100, ErrorKind::IsDirectory,
+     "Is a directory"},
+    {"missing", [](const Sandbox& box) { return box.Path("none.pud"); }, 100, ErrorKind::NotFound,
+     "No such file or directory"},
+};
+
+class BoundedReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(BoundedReadTest, ReadsOrSaysWhy) {
+    const ReadCase& c = GetParam();
+    Sandbox box;
+    const std::string path = c.prepare(box);
+    const Result<std::vector<uint8_t>> read = ReadFileBounded(path, c.limit);
+    if (c.error) {
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.Err().Kind(), *c.error);
+        EXPECT_EQ(read.Err().Text(), path + ": " + c.reason);
+    } else {
+        ASSERT_TRUE(read.Ok()) << read.Err().Text();
+        EXPECT_EQ(std::string(read->begin(), read->end()), c.reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, BoundedReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A FIFO is opened once: the writer's bytes arrive whole, with no second open
+// waiting for a writer that has already gone.
+TEST(BoundedRead, FifoIsReadOnce) {
+    Sandbox box;
+    const std::string fifo = box.Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string content(200000, 'p');
+    std::thread writer([&] { WriteText(fifo, content); });
+    const Result<std::vector<uint8_t>> read = ReadFileBounded(fifo, kMaxMapBytes);
+    writer.join();
+    ASSERT_TRUE(read.Ok()) << read.Err().Text();
+    EXPECT_EQ(std::string(read->begin(), read->end()), content);
+}
+
+}  // namespace
+}  // namespace tarnwick::base
