@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    nlohmann-json3-dev libgif-dev python3 python3-pil poppler-utils
+    nlohmann-json3-dev libgif-dev libpng-dev python3 python3-pil poppler-utils
     fonts-dejavu-core fontconfig
 )
 

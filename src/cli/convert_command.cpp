@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/optionparser.h"
 #include "cli/picturewriter.h"
 #include "imaging/picturefile.h"
 
@@ -24,27 +25,17 @@ constexpr const char* kConvertUsage =
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& args) {
-    std::vector<std::string> files;
-    bool optionsDone = false;
-    for (const std::string& arg : args) {
-        if (!optionsDone && arg == "--") {
-            optionsDone = true;
-        } else if (!optionsDone && (arg == "-h" || arg == "--help")) {
-            std::fputs(kConvertUsage, stdout);
-            return kExitOk;
-        } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
-            std::fprintf(stderr, "tarnwick-cli convert: unknown option '%s'\n\n%s", arg.c_str(),
-                         kConvertUsage);
-            return kExitUsage;
-        } else {
-            files.push_back(arg);
-        }
+    enum { kHelp };
+    static constexpr OptionSpec kOptions[] = {{kHelp, "h", "help", false}};
+    const ParsedArgs parsed = ParseArgs(args, kOptions);
+    if (!parsed.Ok()) return UsageError("convert", parsed.error, kConvertUsage);
+    if (parsed.Has(kHelp)) {
+        std::fputs(kConvertUsage, stdout);
+        return kExitOk;
     }
+    const std::vector<std::string>& files = parsed.operands;
     if (files.size() != 2) {
-        std::fprintf(stderr,
-                     "tarnwick-cli convert: give one picture to read and one to write\n\n%s",
-                     kConvertUsage);
-        return kExitUsage;
+        return UsageError("convert", "give one picture to read and one to write", kConvertUsage);
     }
     const std::string& inPath = files[0];
     const base::Result<std::unique_ptr<Picture>> in = ReadPictureFile(inPath);

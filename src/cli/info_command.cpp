@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/lastmessage.h"
 #include "cli/mapjson.h"
+#include "cli/mapoperand.h"
+#include "cli/optionparser.h"
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
 
@@ -18,6 +19,7 @@ constexpr const char* kInfoUsage =
     "\n"
     "Prints the summary of each map, one line per report line, with a blank line\n"
     "between maps. With --json, prints one JSON object per map, one per line.\n"
+    "A FILE of - reads a map from standard input.\n"
     "Exit status: 0 all maps loaded, 1 a map failed to load, 2 usage error.\n";
 
 void WriteLine(const std::string& line) {
@@ -28,38 +30,29 @@ void WriteLine(const std::string& line) {
 }  // namespace
 
 int RunInfo(const std::vector<std::string>& args) {
-    bool json = false;
-    bool optionsDone = false;
-    std::vector<std::string> files;
-    for (const std::string& arg : args) {
-        if (!optionsDone && arg == "--") {
-            optionsDone = true;
-        } else if (!optionsDone && arg == "--json") {
-            json = true;
-        } else if (!optionsDone && (arg == "-h" || arg == "--help")) {
-            std::fputs(kInfoUsage, stdout);
-            return kExitOk;
-        } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
-            std::fprintf(stderr, "tarnwick-cli info: unknown option '%s'\n\n%s", arg.c_str(),
-                         kInfoUsage);
-            return kExitUsage;
-        } else {
-            files.push_back(arg);
-        }
+    enum { kHelp, kJson };
+    static constexpr OptionSpec kOptions[] = {
+        {kHelp, "h", "help", false},
+        {kJson, "", "json", false},
+    };
+    const ParsedArgs parsed = ParseArgs(args, kOptions);
+    if (!parsed.Ok()) return UsageError("info", parsed.error, kInfoUsage);
+    if (parsed.Has(kHelp)) {
+        std::fputs(kInfoUsage, stdout);
+        return kExitOk;
     }
-    if (files.empty()) {
-        std::fprintf(stderr, "tarnwick-cli info: no map file given\n\n%s", kInfoUsage);
-        return kExitUsage;
-    }
+    const bool json = parsed.Has(kJson);
+    const std::vector<std::string>& files = parsed.operands;
+    if (files.empty()) return UsageError("info", "no map file given", kInfoUsage);
 
     int status = kExitOk;
     bool printedOne = false;
     for (const std::string& path : files) {
         PudMap map;
-        LastMessage message;
-        if (!map.Read(path, message)) {
+        std::string failure;
+        if (!ReadMapOperand(path, map, failure)) {
             std::fflush(stdout);
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), message.text().c_str());
+            std::fprintf(stderr, "%s\n", failure.c_str());
             status = kExitFailed;
             continue;
         }

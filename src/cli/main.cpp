@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,11 +22,25 @@ constexpr const char* kUsage =
     "\n"
     "Options:\n"
     "  -h, --help                     show this help and exit\n"
-    "  -V, --version                  show the version and exit\n";
+    "  -V, --version                  show the version and exit\n"
+    "\n"
+    "An option's value may follow it (--size 256) or be joined to it (--size=256,\n"
+    "-ox.gif). -- ends the options. A map named - is read from standard input.\n";
 
-}  // namespace
+// Everything a command printed must have reached standard output; a full disk
+// or a closed pipe found only when the buffer is flushed still fails the run.
+int FinishStandardOutput(int status) {
+    const bool failedBefore = std::ferror(stdout) != 0;
+    errno = 0;
+    const bool closeFailed = std::fclose(stdout) != 0;
+    if (!failedBefore && !closeFailed) return status;
+    const int error = errno;
+    std::fprintf(stderr, "tarnwick-cli: standard output: %s\n",
+                 error ? std::strerror(error) : "write error");
+    return status == tarnwick::cli::kExitOk ? tarnwick::cli::kExitFailed : status;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     using namespace tarnwick::cli;
     // A save cut short by Ctrl+C, kill or a closed terminal leaves no temporary file.
     tarnwick::base::RemoveTemporaryFilesOnSignals();
@@ -48,4 +63,10 @@ int main(int argc, char** argv) {
     if (command == "convert") return RunConvert(args);
     std::fprintf(stderr, "tarnwick-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return FinishStandardOutput(Run(argc, argv));
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/lastmessage.h"
+#include "cli/mapoperand.h"
+#include "cli/optionparser.h"
 #include "cli/picturewriter.h"
 #include "mappicture/maprenderer.h"
 #include "pud/pudmap.h"
@@ -25,6 +26,7 @@ constexpr const char* kPictureUsage =
     "all their units (units) or no markers (none). --scheme mono draws in the print\n"
     "greys. A new OUT ending in gif, pcx, bmp or ico (any case) picks the format;\n"
     "an existing OUT keeps its own format. OUT is written under the name given.\n"
+    "A MAP of - reads the map from standard input.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
 constexpr int kDefaultSide = 512;
@@ -32,8 +34,7 @@ constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "tarnwick-cli picture: %s\n\n%s", problem.c_str(), kPictureUsage);
-    return kExitUsage;
+    return UsageError("picture", problem, kPictureUsage);
 }
 
 bool ParseSide(const std::string& text, int& side) {
@@ -47,57 +48,59 @@ bool ParseSide(const std::string& text, int& side) {
 }  // namespace
 
 int RunPicture(const std::vector<std::string>& args) {
-    std::string mapPath;
+    enum { kHelp, kOutput, kSize, kMarkers, kScheme };
+    static constexpr OptionSpec kOptions[] = {
+        {kHelp, "h", "help", false},     {kOutput, "o", "output", true}, {kSize, "", "size", true},
+        {kMarkers, "", "markers", true}, {kScheme, "", "scheme", true},
+    };
+    const ParsedArgs parsed = ParseArgs(args, kOptions);
+    if (!parsed.Ok()) return Usage(parsed.error);
+    if (parsed.Has(kHelp)) {
+        std::fputs(kPictureUsage, stdout);
+        return kExitOk;
+    }
     std::string outPath;
     int side = kDefaultSide;
     RenderOptions options;
     bool mono = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kPictureUsage, stdout);
-            return kExitOk;
-        } else if (arg == "-o" || arg == "--output") {
-            if (!hasValue) return Usage("-o needs a file name");
-            outPath = args[++i];
-        } else if (arg == "--size") {
-            if (!hasValue || !ParseSide(args[i + 1], side))
-                return Usage("--size needs a number from 16 to 8192");
-            ++i;
-        } else if (arg == "--markers") {
-            const std::string value = hasValue ? args[++i] : "";
-            if (value == "start") {
-                options.viewMode = ViewMode::StartPositions;
-                options.markers = true;
-            } else if (value == "units") {
-                options.viewMode = ViewMode::AllUnits;
-                options.markers = true;
-            } else if (value == "none") {
-                options.markers = false;
-            } else {
-                return Usage("--markers takes start, units or none");
-            }
-        } else if (arg == "--scheme") {
-            if (!hasValue || args[i + 1] != "mono") return Usage("--scheme takes mono");
-            mono = true;
-            ++i;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return Usage("unknown option '" + arg + "'");
-        } else if (mapPath.empty()) {
-            mapPath = arg;
-        } else {
-            return Usage("more than one map given");
+    for (const ParsedOption& option : parsed.options) {
+        const std::string& value = option.value;
+        switch (option.id) {
+            case kOutput:
+                outPath = value;
+                break;
+            case kSize:
+                if (!ParseSide(value, side)) return Usage("--size needs a number from 16 to 8192");
+                break;
+            case kMarkers:
+                if (value == "start") {
+                    options.viewMode = ViewMode::StartPositions;
+                    options.markers = true;
+                } else if (value == "units") {
+                    options.viewMode = ViewMode::AllUnits;
+                    options.markers = true;
+                } else if (value == "none") {
+                    options.markers = false;
+                } else {
+                    return Usage("--markers takes start, units or none");
+                }
+                break;
+            case kScheme:
+                if (value != "mono") return Usage("--scheme takes mono");
+                mono = true;
+                break;
         }
     }
+    if (parsed.operands.size() > 1) return Usage("more than one map given");
+    const std::string mapPath = parsed.operands.empty() ? "" : parsed.operands[0];
     if (mapPath.empty()) return Usage("no map file given");
     if (outPath.empty()) return Usage("no output file given (-o OUT)");
     side &= ~1;  // the picture is always of even size, as Save GIF makes it
 
     PudMap map;
-    LastMessage message;
-    if (!map.Read(mapPath, message)) {
-        std::fprintf(stderr, "%s: %s\n", mapPath.c_str(), message.text().c_str());
+    std::string failure;
+    if (!ReadMapOperand(mapPath, map, failure)) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
         return kExitFailed;
     }
     options.scheme = mono ? ColourScheme::MonoPrint : SchemeOfEra(map.era);

@@ -57,11 +57,16 @@ protected:
         return path.string();
     }
 
-    CliRun Info(const std::vector<std::string>& args) {
+    // Runs `info args`; standard input comes from `in` when given, and
+    // standard output goes to `outTarget` instead of a file when given.
+    CliRun Info(const std::vector<std::string>& args, const std::string& in = "",
+                const std::string& outTarget = "") {
         std::string command = Quote(TARNWICK_CLI) + " info";
         for (const std::string& arg : args) command += " " + Quote(arg);
         const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        if (!in.empty()) command += " <" + Quote(in);
+        command += " >" + Quote(outTarget.empty() ? out.string() : outTarget) + " 2>" +
+                   Quote(err.string());
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
     }
@@ -111,7 +116,8 @@ TEST_F(InfoCommand, ReportsFailedFilesAndGoesOn) {
 }
 
 TEST_F(InfoCommand, RejectsBadUsage) {
-    for (const auto& args : {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "x.pud"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"--json"}, {"--frobnicate", "x.pud"}, {"--json=yes", "x.pud"}}) {
         const CliRun run = Info(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
@@ -127,6 +133,25 @@ TEST_F(InfoCommand, DoubleDashEndsOptions) {
     const CliRun run = Info({"--", odd});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Description:  Odd name"), std::string::npos);
+}
+
+// "-" is standard input, also after other maps; a standard output that cannot
+// take the report fails the run with a message.
+TEST_F(InfoCommand, ReadsStandardInputAndReportsAFailedStandardOutput) {
+    const std::string a = Write("a.pud", SmallMap("First"));
+    const std::string piped = Write("piped.pud", SmallMap("Piped"));
+    CliRun run = Info({a, "-"}, piped);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("File Name:    a.pud\nDescription:  First\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Description:  Piped\n"), std::string::npos);
+
+    run = Info({"--json", "-"}, Write("junk", Bytes{'x'}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "standard input: Not a Warcraft II PUD file\n");
+
+    run = Info({a}, "", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("tarnwick-cli: standard output: ", 0), 0u) << run.err;
 }
 
 TEST_F(InfoCommand, JsonHasOneValidObjectPerMap) {

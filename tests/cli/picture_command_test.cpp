@@ -119,13 +119,7 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
     };
     const Case cases[] = {
         {{}, "a.gif", "a.gif", 512, ViewMode::StartPositions, true, false},
-        {{"--size", "301", "--markers", "units"},
-         "b.Gif",
-         "b.Gif",
-         300,
-         ViewMode::AllUnits,
-         true,
-         false},
+        {{"--size=301", "--markers=units"}, "b.Gif", "b.Gif", 300, ViewMode::AllUnits, true, false},
         {{"--size", "16", "--markers", "none", "--scheme", "mono"},
          "c.gif",
          "c.gif",
@@ -140,7 +134,13 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
          ViewMode::AllUnits,
          true,
          false},
-        {{"--size", "1024"}, "e.pcx", "e.pcx", 1024, ViewMode::StartPositions, true, false},
+        {{"--size", "1024", "--scheme=mono", "--markers", "start"},
+         "e.pcx",
+         "e.pcx",
+         1024,
+         ViewMode::StartPositions,
+         true,
+         true},
         {{"--size", "64"}, "f.ico", "f.ico", 64, ViewMode::StartPositions, true, false},
     };
     for (const Case& c : cases) {
@@ -226,6 +226,10 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
          1,
          (dir_ / "no" / "x.gif").string() + ": No such file or directory\n"},
         {{"picture", map_, "-o", out, "--size", "15"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--size=x"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o"}, 2, "tarnwick-cli picture: option '-o' needs a value"},
+        {{"picture", "-o", out, "--", "-x.pud"}, 1, "-x.pud: Could not open file\n"},
+        {{"picture", map_, map_, "-o", out}, 2, "tarnwick-cli picture: more than one map"},
         {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
         {{"picture", map_, "-o", out, "--scheme", "colour"}, 2, "tarnwick-cli picture: --scheme"},
@@ -240,6 +244,8 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"convert", empty, out}, 1, empty + ": an empty file, not a picture\n"},
         {{"convert", dir_.string(), out}, 1, dir_.string() + ": Is a directory\n"},
         {{"convert", out}, 2, "tarnwick-cli convert: give one picture"},
+        {{"convert", "--", "-in.gif", out}, 1, "-in.gif: No such file or directory\n"},
+        {{"convert", "--size=3", out, out}, 2, "tarnwick-cli convert: unknown option '--size'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());

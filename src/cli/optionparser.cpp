@@ -1,0 +1,98 @@
+#include "cli/optionparser.h"
+
+#include <cstdio>
+
+#include "cli/commands.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name) {
+    for (const OptionSpec& spec : specs)
+        if (!spec.longName.empty() && spec.longName == name) return &spec;
+    return nullptr;
+}
+
+const OptionSpec* FindShort(std::span<const OptionSpec> specs, char letter) {
+    for (const OptionSpec& spec : specs)
+        if (spec.shortName.size() == 1 && spec.shortName[0] == letter) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ParsedArgs::Has(int id) const {
+    for (const ParsedOption& option : options)
+        if (option.id == id) return true;
+    return false;
+}
+
+ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+    ParsedArgs parsed;
+    bool optionsDone = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsDone || arg.size() < 2 || arg[0] != '-') {
+            parsed.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsDone = true;
+            continue;
+        }
+        const OptionSpec* spec = nullptr;
+        std::string spelled;
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg[1] == '-') {
+            const size_t equals = arg.find('=');
+            spelled = arg.substr(0, equals);
+            spec = FindLong(specs, std::string_view(spelled).substr(2));
+            if (equals != std::string::npos) {
+                hasInlineValue = true;
+                value = arg.substr(equals + 1);
+            }
+        } else {
+            spelled = arg.substr(0, 2);
+            spec = FindShort(specs, arg[1]);
+            // "-s256": the rest of the word is the value of an option that takes one.
+            if (arg.size() > 2) {
+                if (spec && spec->takesValue) {
+                    hasInlineValue = true;
+                    value = arg.substr(2);
+                } else {
+                    spec = nullptr;
+                    spelled = arg;
+                }
+            }
+        }
+        if (!spec) {
+            parsed.error = "unknown option '" + spelled + "'";
+            return parsed;
+        }
+        if (spec->takesValue && !hasInlineValue) {
+            if (i + 1 >= args.size()) {
+                parsed.error = "option '" + spelled + "' needs a value";
+                return parsed;
+            }
+            // The next word is the value even when it starts with a dash, so
+            // "-o -" names standard output.
+            value = args[++i];
+        } else if (!spec->takesValue && hasInlineValue) {
+            parsed.error = "option '" + spelled + "' takes no value";
+            return parsed;
+        }
+        parsed.options.push_back({spec->id, std::move(value), std::move(spelled)});
+    }
+    return parsed;
+}
+
+int UsageError(std::string_view command, std::string_view problem, std::string_view usage) {
+    std::fprintf(stderr, "tarnwick-cli %.*s: %.*s\n\n%.*s", static_cast<int>(command.size()),
+                 command.data(), static_cast<int>(problem.size()), problem.data(),
+                 static_cast<int>(usage.size()), usage.data());
+    return kExitUsage;
+}
+
+}  // namespace tarnwick::cli

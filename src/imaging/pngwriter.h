@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gfx/surface.h"
+#include "imaging/bytesink.h"
+
+namespace tarnwick {
+
+// Writes `picture` into `sink` as an indexed-colour PNG: each pixel keeps its
+// palette index, and the palette holds the picture's colours up to the highest
+// index any pixel uses. Pictures that use only the first 2, 4 or 16 entries are
+// stored at 1, 2 or 4 bits per pixel. Settings favour small files: maximum
+// compression, no row filters (which only enlarge indexed pictures).
+// Returns false, having written part of a file at most, when the picture is
+// empty or larger than PNG allows, or when the sink refuses bytes.
+bool EncodePng(const gfx::Surface& picture, ByteSink& sink);
+
+}  // namespace tarnwick
