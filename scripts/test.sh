@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Tarnwick and runs every test, then builds the libraries once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests again.
-# Exits non-zero on any failure.
+# Checks the sources' format, builds Tarnwick with warnings as errors and runs
+# every test, then builds the libraries once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs their tests again. Exits non-zero on any
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,13 +10,16 @@ scripts/deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every tracked C++ file as clang-format (the repository's .clang-format) lays it out.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_BENCH=OFF
+    -DTARNWICK_SANITIZE=ON -DTARNWICK_WERROR=ON -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -45,10 +45,10 @@ const gfx::Surface& ComposedPicture() {
         SilentSink sink;
         if (!std::filesystem::exists(map) || !pud.Read(map.string(), sink))
             return SyntheticPicture();
-        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(pud, pud.era);
+        const RenderOptions options{ViewMode::StartPositions, SchemeOfEra(pud.era)};
+        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(pud, options.scheme);
         HoverRects hover;
-        return MapRenderer::ComposePicture(terrain, pud, kSide, kViewStartPositions, pud.era,
-                                           hover);
+        return MapRenderer::ComposePicture(terrain, pud, kSide, options, hover);
     }();
     return picture;
 }

@@ -49,7 +49,7 @@ PudMap BusyMap() {
 void BM_BuildTerrainPicture(benchmark::State& state) {
     const PudMap map = BusyMap();
     for (auto _ : state) {
-        gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, 0);
+        gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
@@ -87,7 +87,7 @@ void BM_BuildTerrainPictureOfACorpusMap(benchmark::State& state) {
     }
     state.SetLabel(map.fileName);
     for (auto _ : state) {
-        gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, map.era);
+        gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
@@ -96,12 +96,12 @@ BENCHMARK(BM_BuildTerrainPictureOfACorpusMap)->Unit(benchmark::kMicrosecond);
 // A new S x S picture each time, as Save GIF, printing and the command line do.
 void BM_ComposePicture(benchmark::State& state) {
     const PudMap map = BusyMap();
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, 0);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
     const int side = static_cast<int>(state.range(0));
-    const auto mode = static_cast<uint16_t>(state.range(1));
+    const RenderOptions options{static_cast<ViewMode>(state.range(1))};
     HoverRects hover;
     for (auto _ : state) {
-        gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, mode, 0, hover);
+        gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, options, hover);
         benchmark::DoNotOptimize(picture.Pixels());
     }
 }
@@ -113,13 +113,13 @@ BENCHMARK(BM_ComposePicture)
 // A repaint: the window's own surface, already allocated.
 void BM_DrawMap(benchmark::State& state) {
     const PudMap map = BusyMap();
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, 0);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
     const int side = static_cast<int>(state.range(0));
     gfx::Surface target(side + 100, side);
     HoverRects hover;
     for (auto _ : state) {
-        MapRenderer::DrawMap(target, terrain, map, {0, 0, side + 100, side}, 0, 0, kViewAllUnits, 0,
-                             hover);
+        MapRenderer::DrawMap(target, terrain, map, {0, 0, side + 100, side}, 0, 0,
+                             RenderOptions{ViewMode::AllUnits}, hover);
         benchmark::DoNotOptimize(target.Pixels());
     }
 }

@@ -11,20 +11,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 5) return 0;
     // Up to 2048 pixels keeps runs quick; the arithmetic does not change with size.
     const int side = (data[0] | (data[1] << 8)) % 2049;
-    const uint16_t viewMode = data[2];
-    const auto scheme = static_cast<uint16_t>(data[3] | (data[4] << 8));
+    // Codes past the named ones are kept: the renderer must cope with any value.
+    const RenderOptions options{static_cast<ViewMode>(data[2]),
+                                static_cast<ColourScheme>(data[3] | (data[4] << 8))};
     PudMap map;
     SilentSink sink;
     if (!map.ReadFromMemory(std::span<const uint8_t>(data + 5, size - 5), "fuzz.pud", sink)) {
         return 0;
     }
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, scheme);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
     HoverRects hover;
-    const gfx::Surface picture =
-        MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, hover);
+    const gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, options, hover);
     // The window's way: a target larger than the square, drawn at an offset.
     gfx::Surface window(side / 2 + 3, side / 3 + 3);
-    MapRenderer::DrawMap(window, terrain, map, {0, 0, side, side}, -side / 4, 1, viewMode, scheme,
-                         hover);
+    MapRenderer::DrawMap(window, terrain, map, {0, 0, side, side}, -side / 4, 1, options, hover);
     return picture.Empty() ? 0 : picture.At(0, 0) == 255;
 }

@@ -6,6 +6,7 @@
 
 #include "base/tempfileregistry.h"
 #include "cli/commands.h"
+#include "tarnwick/version.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int Run(int argc, char** argv) {
         return kExitOk;
     }
     if (command == "-V" || command == "--version") {
-        std::puts("tarnwick-cli 1.2");
+        std::puts("tarnwick-cli " TARNWICK_VERSION);
         return kExitOk;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -51,8 +51,7 @@ int RunPicture(const std::vector<std::string>& args) {
     }
     std::string outPath;
     int side = kDefaultSide;
-    uint16_t viewMode = kViewStartPositions;
-    bool drawMarkers = true;
+    RenderOptions options;
     bool mono = false;
     for (const ParsedOption& option : parsed.options) {
         const std::string& value = option.value;
@@ -66,13 +65,13 @@ int RunPicture(const std::vector<std::string>& args) {
                 break;
             case kMarkers:
                 if (value == "start") {
-                    viewMode = kViewStartPositions;
-                    drawMarkers = true;
+                    options.viewMode = ViewMode::StartPositions;
+                    options.markers = true;
                 } else if (value == "units") {
-                    viewMode = kViewAllUnits;
-                    drawMarkers = true;
+                    options.viewMode = ViewMode::AllUnits;
+                    options.markers = true;
                 } else if (value == "none") {
-                    drawMarkers = false;
+                    options.markers = false;
                 } else {
                     return Usage("--markers takes start, units or none");
                 }
@@ -95,11 +94,10 @@ int RunPicture(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return kExitFailed;
     }
-    const uint16_t scheme = mono ? kColorSchemeMonoPrint : map.era;
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, scheme);
+    options.scheme = mono ? ColourScheme::MonoPrint : SchemeOfEra(map.era);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
     HoverRects hover;
-    const gfx::Surface picture =
-        MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, hover, drawMarkers);
+    const gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, options, hover);
     return WritePicture(picture, outPath);
 }
 

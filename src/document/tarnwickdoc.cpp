@@ -141,7 +141,7 @@ void CTarnwickDoc::OnSavePudInfo() {
     }
 }
 
-void CTarnwickDoc::SetViewMode(uint16_t mode) {
+void CTarnwickDoc::SetViewMode(ViewMode mode) {
     if (mode == m_nViewMode) return;
     m_nViewMode = mode;
     m_shell.InvalidateMapView();

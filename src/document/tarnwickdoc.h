@@ -8,14 +8,11 @@
 #include "document/browsedialog.h"
 #include "document/commandids.h"
 #include "document/shellservices.h"
+#include "mappicture/renderoptions.h"
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
 
 namespace tarnwick {
-
-// Marker modes of the map view.
-inline constexpr uint16_t VIEW_START_POSITIONS = 0;
-inline constexpr uint16_t VIEW_ALL_UNITS = 1;
 
 inline constexpr const char* kUntitled = "Untitled";
 
@@ -81,13 +78,13 @@ public:
     void OnNavigateNext();
     void OnNavigatePrevious();
     void OnReload();
-    void OnViewAllUnits() { SetViewMode(VIEW_ALL_UNITS); }
-    void OnViewStartPositions() { SetViewMode(VIEW_START_POSITIONS); }
+    void OnViewAllUnits() { SetViewMode(ViewMode::AllUnits); }
+    void OnViewStartPositions() { SetViewMode(ViewMode::StartPositions); }
     // Writes the report lines to a text file the user names; see infofile.h.
     void OnSavePudInfo();
 
     // Stores `mode` and redraws the map view, only when the mode changes.
-    void SetViewMode(uint16_t mode);
+    void SetViewMode(ViewMode mode);
 
     // Runs the document's handler for `id` when it is enabled. Returns false
     // when the document has no handler for `id` (the caller routes it on).
@@ -109,8 +106,8 @@ public:
     bool CanSaveGif() const { return HasMap(); }
     bool CanPrint() const { return HasMap(); }
     bool CanPrintPreview() const { return HasMap(); }
-    bool IsAllUnitsChecked() const { return m_nViewMode == VIEW_ALL_UNITS; }
-    bool IsStartPositionsChecked() const { return m_nViewMode == VIEW_START_POSITIONS; }
+    bool IsAllUnitsChecked() const { return m_nViewMode == ViewMode::AllUnits; }
+    bool IsStartPositionsChecked() const { return m_nViewMode == ViewMode::StartPositions; }
 
     // "Browsing %d of %d" while browsing, else empty.
     std::string BrowsingPaneText() const;
@@ -122,7 +119,7 @@ public:
     // The current map, owned by the document; null before the first load.
     const PudMap* GetMap() const { return m_pMap.get(); }
     const PudReport& GetReportLines() const { return m_reportLines; }
-    uint16_t GetViewMode() const { return m_nViewMode; }
+    ViewMode GetViewMode() const { return m_nViewMode; }
 
     const std::string& GetTitle() const { return m_strTitle; }
     const std::string& GetPathName() const { return m_strPathName; }
@@ -148,7 +145,7 @@ private:
     PudReport m_reportLines;
     uint16_t m_nBrowseCount = 0;
     uint16_t m_nBrowseIndex = 0;
-    uint16_t m_nViewMode = VIEW_START_POSITIONS;
+    ViewMode m_nViewMode = ViewMode::StartPositions;
 };
 
 }  // namespace tarnwick

@@ -12,9 +12,6 @@ namespace tarnwick {
 
 namespace {
 
-// Schemes from here on are for two-colour printers and use the print colours.
-constexpr uint16_t kFirstPrintScheme = 50;
-
 // The marker colours as indexes of the target's palette.
 struct MarkerInks {
     explicit MarkerInks(const gfx::Palette256& palette)
@@ -48,9 +45,9 @@ std::vector<gfx::Rect> DrawSites(gfx::Surface& target, const std::vector<Resourc
 }
 
 struct StartMarkerGeometry {
-    int64_t side;     // of the box, in pixels
-    int penWidth;     // of the large markers' outline
-    int64_t square;   // side of the picture square
+    int64_t side;    // of the box, in pixels
+    int penWidth;    // of the large markers' outline
+    int64_t square;  // side of the picture square
 };
 
 void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerScale& scale,
@@ -89,14 +86,14 @@ void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerS
 }  // namespace
 
 void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side, int x0, int y0,
-                              uint16_t viewMode, uint16_t scheme, HoverRects& hover) {
+                              const RenderOptions& options, HoverRects& hover) {
     hover = HoverRects{};
     const int tileSize = TerrainTileSize(map);
-    if (side <= 0 || tileSize == 0) return;
+    if (!options.markers || side <= 0 || tileSize == 0) return;
 
     const MarkerScale scale(tileSize, side);
     const MarkerInks inks(target.Palette());
-    const bool print = scheme >= kFirstPrintScheme;
+    const bool print = UsesPrintColours(options.scheme);
 
     hover.gold = DrawSites(target, map.goldMines, scale, x0, y0, kGoldMineType,
                            print ? inks.navy : inks.yellow);
@@ -106,7 +103,7 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
     for (int p = 0; p < kPlayerSlots; ++p) {
         const PlayerSlot& slot = map.players[p];
         if (slot.controller == kControllerEmpty) continue;
-        if (viewMode == kViewStartPositions) {
+        if (options.viewMode == ViewMode::StartPositions) {
             DrawStartMarker(target, slot, scale, start, x0, y0, print ? inks.grey : inks.player[p],
                             inks);
             continue;

@@ -8,7 +8,7 @@
 
 namespace tarnwick {
 
-gfx::Surface MapRenderer::BuildTerrainPicture(const PudMap& map, uint16_t scheme) {
+gfx::Surface MapRenderer::BuildTerrainPicture(const PudMap& map, ColourScheme scheme) {
     gfx::Surface picture(kTerrainPictureSide, kTerrainPictureSide);
     picture.Palette() = ComposedPalette(scheme);
     const int tileSize = TerrainTileSize(map);
@@ -30,7 +30,7 @@ gfx::Surface MapRenderer::BuildTerrainPicture(const PudMap& map, uint16_t scheme
 }
 
 void MapRenderer::DrawMap(gfx::Surface& target, const gfx::Surface& terrain, const PudMap& map,
-                          gfx::Rect rect, int x, int y, uint16_t viewMode, uint16_t scheme,
+                          gfx::Rect rect, int x, int y, const RenderOptions& options,
                           HoverRects& hover) {
     const int64_t side = std::min(int64_t{rect.right} - rect.left, int64_t{rect.bottom} - rect.top);
     if (side <= 0 || terrain.Empty()) {
@@ -40,16 +40,15 @@ void MapRenderer::DrawMap(gfx::Surface& target, const gfx::Surface& terrain, con
     const int s = static_cast<int>(std::min<int64_t>(side, 1 << 30));
     target.Palette() = terrain.Palette();
     target.StretchSquare(terrain, x, y, s);
-    DrawMarkers(target, map, s, x, y, viewMode, scheme, hover);
+    DrawMarkers(target, map, s, x, y, options, hover);
 }
 
 gfx::Surface MapRenderer::ComposePicture(const gfx::Surface& terrain, const PudMap& map, int side,
-                                         uint16_t viewMode, uint16_t scheme, HoverRects& hover,
-                                         bool drawMarkers) {
+                                         const RenderOptions& options, HoverRects& hover) {
     gfx::Surface picture(side, side);
     picture.Palette() = terrain.Palette();
     picture.StretchSquare(terrain, 0, 0, side);
-    if (drawMarkers) DrawMarkers(picture, map, side, 0, 0, viewMode, scheme, hover);
+    DrawMarkers(picture, map, side, 0, 0, options, hover);
     return picture;
 }
 

@@ -30,16 +30,24 @@ constexpr std::array<gfx::Rgb, 8> kPlayerEntries{{{248, 0, 0},
                                                   {248, 248, 248},
                                                   {248, 248, 0}}};
 
-const TerrainColors& TerrainColorsOf(uint16_t scheme) {
-    if (scheme <= 2) return kEraColors;
-    if (scheme == 3) return kSwampColors;
-    if (scheme == 51) return kMonoPrintColors;
-    return kMonoPreviewColors;
+const TerrainColors& TerrainColorsOf(ColourScheme scheme) {
+    switch (scheme) {
+        case ColourScheme::Forest:
+        case ColourScheme::Winter:
+        case ColourScheme::Wasteland:
+            return kEraColors;
+        case ColourScheme::Swamp:
+            return kSwampColors;
+        case ColourScheme::MonoPrint:
+            return kMonoPrintColors;
+        default:
+            return kMonoPreviewColors;
+    }
 }
 
 }  // namespace
 
-std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(uint16_t scheme) {
+std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(ColourScheme scheme) {
     std::array<gfx::Rgb, kTerrainPaletteSize> palette{};
     const TerrainColors& terrain = TerrainColorsOf(scheme);
     std::copy(terrain.begin(), terrain.end(), palette.begin());
@@ -47,7 +55,7 @@ std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(uint16_t scheme) {
     return palette;
 }
 
-gfx::Palette256 ComposedPalette(uint16_t scheme) {
+gfx::Palette256 ComposedPalette(ColourScheme scheme) {
     gfx::Palette256 palette{};
     const auto terrain = TerrainPalette(scheme);
     std::copy(terrain.begin(), terrain.end(), palette.begin());

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx/surface.h"
+#include "mappicture/renderoptions.h"
 
 namespace tarnwick {
 
@@ -21,13 +22,13 @@ inline constexpr gfx::Rgb kMarkerGrey{192, 192, 192};
 inline constexpr gfx::Rgb kMarkerRed{248, 0, 0};
 
 // The terrain picture's 14 colours in scheme `scheme` (codes other than 0 to 3
-// and 51 give the greys of 50).
-std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(uint16_t scheme);
+// and MonoPrint give the greys of MonoPreview).
+std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(ColourScheme scheme);
 
 // The palette of a composed picture: TerrainPalette(scheme), then every marker
 // colour not already present in the order yellow, navy, grey, players 0 to 7,
 // then black. Every marker colour thus has an exact entry.
-gfx::Palette256 ComposedPalette(uint16_t scheme);
+gfx::Palette256 ComposedPalette(ColourScheme scheme);
 
 // Colour of player 0 to 7's markers; black for any other number.
 gfx::Rgb PlayerMarkerColor(int player);

@@ -71,8 +71,7 @@ public:
 
     // The same over bytes already in memory; `path` only names the file
     // (fileName is derived from it).
-    bool ReadFromMemory(std::span<const uint8_t> bytes, const std::string& path,
-                        MessageSink& sink);
+    bool ReadFromMemory(std::span<const uint8_t> bytes, const std::string& path, MessageSink& sink);
 
     void Clear();
 

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "shell/shellicons.h"
+#include "tarnwick/version.h"
 
 namespace tarnwick {
 
@@ -19,7 +20,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(ProgramIcon().pixmap(QSize(side, side), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(QStringLiteral("Tarnwick version 1.2"), this);
+    auto* text = new QLabel(QStringLiteral("Tarnwick version " TARNWICK_VERSION), this);
     text->setObjectName(QStringLiteral("versionText"));
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

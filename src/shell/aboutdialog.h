@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-// "About Tarnwick": the program icon, "Tarnwick version 1.2" and an OK button.
+// "About Tarnwick": the program icon, "Tarnwick version " and the version and an OK button.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:

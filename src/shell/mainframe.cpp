@@ -190,7 +190,8 @@ void CMainFrame::CreateMenus() {
 
     for (QMenu* menu : {file, navigate, m_viewMenu, help}) {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-        connect(menu, &QMenu::aboutToHide, this, [this] { SetStatusText(kMsgReady); });
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { SetStatusText(QString::fromLatin1(kMsgReady)); });
     }
 }
 

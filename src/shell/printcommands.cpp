@@ -70,15 +70,15 @@ QPrinter& SharedPrinter() {
 bool PrintMapOnPrinter(QPrinter& printer, CPudMapView& view, bool preview) {
     const PudMap* map = view.Document().GetMap();
     if (map == nullptr) return false;
-    const uint16_t scheme =
-        PrintColorScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era);
+    const RenderOptions options{
+        view.Document().GetViewMode(),
+        PrintColorScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era)};
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    PrintedPage page =
-        DrawPrintPage(painter, QRect(0, 0, printer.width(), printer.height()), *map,
-                      view.Document().GetViewMode(), scheme, PrintFontPixelHeight(ScreenDpiY()));
+    PrintedPage page = DrawPrintPage(painter, QRect(0, 0, printer.width(), printer.height()), *map,
+                                     options, PrintFontPixelHeight(ScreenDpiY()));
     const bool finished = painter.end();
-    view.TakePrintedState(std::move(page.hover), scheme);
+    view.TakePrintedState(std::move(page.hover), options.scheme);
     return finished;
 }
 

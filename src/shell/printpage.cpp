@@ -59,9 +59,9 @@ PrintPageLayout LayOutPrintPage(int pageWidth, int pageHeight, int mapWidth, int
     return layout;
 }
 
-uint16_t PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era) {
-    if (!grayscalePrinter) return era;
-    return preview ? kColorSchemeMonoPreview : kColorSchemeMonoPrint;
+ColourScheme PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era) {
+    if (!grayscalePrinter) return SchemeOfEra(era);
+    return preview ? ColourScheme::MonoPreview : ColourScheme::MonoPrint;
 }
 
 std::vector<std::string> PrintSummaryLines(const PudMap& map) {
@@ -105,7 +105,7 @@ QFont PrintFont(int pixelHeight) {
 }
 
 PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMap& map,
-                          uint16_t viewMode, uint16_t scheme, int fontPixelHeight) {
+                          const RenderOptions& options, int fontPixelHeight) {
     PrintedPage page;
     painter.save();
     painter.setFont(PrintFont(fontPixelHeight));
@@ -118,9 +118,9 @@ PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMa
 
     if (layout.side > 0) {
         // Built for this page alone, at its resolution, then dropped.
-        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, scheme);
+        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
         const gfx::Surface picture =
-            MapRenderer::ComposePicture(terrain, map, layout.side, viewMode, scheme, page.hover);
+            MapRenderer::ComposePicture(terrain, map, layout.side, options, page.hover);
         const QImage image = ToQImage(picture);
         if (!image.isNull()) {
             painter.drawImage(QPoint(left + layout.pictureX, top + layout.pictureY), image);

@@ -41,9 +41,9 @@ PrintPageLayout LayOutPrintPage(int pageWidth, int pageHeight, int mapWidth, int
                                 int charHeight, int avgCharWidth);
 
 // Colour scheme of a printout: the greys for a printer that prints in greys
-// only (kColorSchemeMonoPreview on screen in the preview,
-// kColorSchemeMonoPrint on paper), the map's own era otherwise.
-uint16_t PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era);
+// only (MonoPreview on screen in the preview, MonoPrint on paper), the map's
+// own era otherwise.
+ColourScheme PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era);
 
 // The ten summary lines of the page: file name, description, dimensions,
 // terrain, players, gold, oil, lumber, start mines and other mines, worded as
@@ -69,10 +69,10 @@ struct PrintedPage {
 };
 
 // Draws the page for `map` onto `painter`, whose printable area is
-// `printable` (device pixels): the picture in `viewMode` and colour scheme
-// `scheme`, drawn pixel for pixel, then the summary lines in black in
-// PrintFont(fontPixelHeight). The painter's state is restored afterwards.
+// `printable` (device pixels): the picture as `options` ask, drawn pixel for
+// pixel, then the summary lines in black in PrintFont(fontPixelHeight). The
+// painter's state is restored afterwards.
 PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMap& map,
-                          uint16_t viewMode, uint16_t scheme, int fontPixelHeight);
+                          const RenderOptions& options, int fontPixelHeight);
 
 }  // namespace tarnwick

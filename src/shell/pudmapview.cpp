@@ -45,7 +45,7 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
         return m_terrain;
     }
     if (m_doc.TakeMapChanged() || m_terrain.Empty()) {
-        m_terrain = MapRenderer::BuildTerrainPicture(*map, map->era);
+        m_terrain = MapRenderer::BuildTerrainPicture(*map, SchemeOfEra(map->era));
     }
     return m_terrain;
 }
@@ -53,7 +53,7 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
 QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     if (onResource != nullptr) *onResource = false;
     const PudMap* map = m_doc.GetMap();
-    if (map == nullptr) return kMsgReady;
+    if (map == nullptr) return QString::fromLatin1(kMsgReady);
     const int x = static_cast<int>(std::floor(point.x() * m_hoverScale));
     const int y = static_cast<int>(std::floor(point.y() * m_hoverScale));
     // The first hit in list order wins, and any gold mine before any oil patch.
@@ -69,7 +69,7 @@ QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
             return AmountText("Oil Patch", map->GetOilPatch(i).amount);
         }
     }
-    return kMsgReady;
+    return QString::fromLatin1(kMsgReady);
 }
 
 void CPudMapView::paintEvent(QPaintEvent*) {
@@ -80,13 +80,13 @@ void CPudMapView::paintEvent(QPaintEvent*) {
         m_hover = HoverRects();
         return;
     }
-    m_nColorScheme = map->era;
+    m_nColorScheme = SchemeOfEra(map->era);
     const gfx::Surface& terrain = TerrainPicture();
     // Composed at the screen's own pixel density so that the picture stays sharp.
     const qreal ratio = devicePixelRatioF();
     const int side = static_cast<int>(std::lround(PictureSide() * ratio));
     const gfx::Surface picture = MapRenderer::ComposePicture(
-        terrain, *map, side, m_doc.GetViewMode(), m_nColorScheme, m_hover);
+        terrain, *map, side, RenderOptions{m_doc.GetViewMode(), m_nColorScheme}, m_hover);
     m_hoverScale = ratio;
     QImage image = ToQImage(picture);
     if (image.isNull()) return;

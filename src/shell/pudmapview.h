@@ -34,8 +34,8 @@ public:
 
     // The colour scheme the markers of the next picture use: the map's era
     // after every screen paint; printing may set its own.
-    uint16_t ColorScheme() const { return m_nColorScheme; }
-    void SetColorScheme(uint16_t scheme) { m_nColorScheme = scheme; }
+    ColourScheme ColorScheme() const { return m_nColorScheme; }
+    void SetColorScheme(ColourScheme scheme) { m_nColorScheme = scheme; }
 
     // Rectangles of the mines and patches as last painted, in device pixels.
     const HoverRects& Hover() const { return m_hover; }
@@ -43,7 +43,7 @@ public:
     // What a printout leaves behind until the next screen paint: its colour
     // scheme and its mine and patch rectangles, in the printer's pixels, which
     // the pointer read-out then takes as they are.
-    void TakePrintedState(HoverRects hover, uint16_t scheme) {
+    void TakePrintedState(HoverRects hover, ColourScheme scheme) {
         m_hover = std::move(hover);
         m_hoverScale = 1.0;
         m_nColorScheme = scheme;
@@ -64,7 +64,7 @@ protected:
 private:
     CTarnwickDoc& m_doc;
     gfx::Surface m_terrain;
-    uint16_t m_nColorScheme = 0;
+    ColourScheme m_nColorScheme = ColourScheme::Forest;
     HoverRects m_hover;
     qreal m_hoverScale = 1.0;  // device pixels per client pixel of the last paint
 };

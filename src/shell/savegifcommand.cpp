@@ -57,9 +57,9 @@ void RunSaveGifCommand(CPudMapView& view, ShellDialogs& dialogs, QWidget* parent
     // Drawn exactly as the view draws itself, into rectangles of its own so
     // that the pointer read-out keeps describing the screen.
     HoverRects scratch;
-    const gfx::Surface picture =
-        MapRenderer::ComposePicture(view.TerrainPicture(), *map, side,
-                                    view.Document().GetViewMode(), view.ColorScheme(), scratch);
+    const gfx::Surface picture = MapRenderer::ComposePicture(
+        view.TerrainPicture(), *map, side,
+        RenderOptions{view.Document().GetViewMode(), view.ColorScheme()}, scratch);
     if (picture.Empty()) {
         dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
         return;

@@ -10,6 +10,7 @@
 #include "shell/pudmapview.h"
 #include "shell/shellhooks.h"
 #include "shell/shellicons.h"
+#include "tarnwick/version.h"
 
 namespace tarnwick {
 
@@ -37,7 +38,7 @@ void CTarnwickApp::CarryOutAfterShow(CMainFrame& frame, const CommandLine& comma
 int CTarnwickApp::Run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tarnwick"));
     QApplication::setWindowIcon(ProgramIcon());
 

@@ -82,14 +82,15 @@ protected:
     }
 
     // The picture Save GIF composes for the map.
-    gfx::Surface Composed(int side, uint16_t viewMode, bool markers, bool mono) {
+    gfx::Surface Composed(int side, ViewMode viewMode, bool markers, bool mono) {
         PudMap map;
         SilentSink sink;
         EXPECT_TRUE(map.Read(map_, sink));
-        const uint16_t scheme = mono ? kColorSchemeMonoPrint : map.era;
+        const RenderOptions options{viewMode, mono ? ColourScheme::MonoPrint : SchemeOfEra(map.era),
+                                    markers};
         HoverRects hover;
-        return MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, scheme), map, side,
-                                           viewMode, scheme, hover, markers);
+        return MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, options.scheme),
+                                           map, side, options, hover);
     }
 
     std::vector<std::string> Names() const {
@@ -112,35 +113,35 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
         const char* out;
         const char* written;
         int side;
-        uint16_t viewMode;
+        ViewMode viewMode;
         bool markers;
         bool mono;
     };
     const Case cases[] = {
-        {{}, "a.gif", "a.gif", 512, kViewStartPositions, true, false},
-        {{"--size=301", "--markers=units"}, "b.Gif", "b.Gif", 300, kViewAllUnits, true, false},
+        {{}, "a.gif", "a.gif", 512, ViewMode::StartPositions, true, false},
+        {{"--size=301", "--markers=units"}, "b.Gif", "b.Gif", 300, ViewMode::AllUnits, true, false},
         {{"--size", "16", "--markers", "none", "--scheme", "mono"},
          "c.gif",
          "c.gif",
          16,
-         kViewStartPositions,
+         ViewMode::StartPositions,
          false,
          true},
         {{"--size", "128", "--markers", "units"},
          "d.bmp",
          "d.bmp",
          128,
-         kViewAllUnits,
+         ViewMode::AllUnits,
          true,
          false},
         {{"--size", "1024", "--scheme=mono", "--markers", "start"},
          "e.pcx",
          "e.pcx",
          1024,
-         kViewStartPositions,
+         ViewMode::StartPositions,
          true,
          true},
-        {{"--size", "64"}, "f.ico", "f.ico", 64, kViewStartPositions, true, false},
+        {{"--size", "64"}, "f.ico", "f.ico", 64, ViewMode::StartPositions, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);

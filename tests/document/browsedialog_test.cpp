@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"a prefix sorts first",
                                {"/m/ab.pud", "/m/a", "/m/AB"},
                                {"/m/a", "/m/AB", "/m/ab.pud"}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& testCase) { return "Case" + std::to_string(testCase.index); });
 
 TEST(JoinPathTest, AddsOneSeparatorOnly) {
     const struct {

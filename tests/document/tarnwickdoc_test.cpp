@@ -258,20 +258,20 @@ TEST(TarnwickDocTest, ViewModeRedrawsTheMapViewOnlyOnAChange) {
     const struct {
         uint16_t command;
         bool redraw;
-        uint16_t mode;
+        ViewMode mode;
     } steps[] = {
-        {ID_VIEW_START_POSITIONS, false, VIEW_START_POSITIONS},
-        {ID_VIEW_ALL_UNITS, true, VIEW_ALL_UNITS},
-        {ID_VIEW_ALL_UNITS, false, VIEW_ALL_UNITS},
-        {ID_VIEW_START_POSITIONS, true, VIEW_START_POSITIONS},
+        {ID_VIEW_START_POSITIONS, false, ViewMode::StartPositions},
+        {ID_VIEW_ALL_UNITS, true, ViewMode::AllUnits},
+        {ID_VIEW_ALL_UNITS, false, ViewMode::AllUnits},
+        {ID_VIEW_START_POSITIONS, true, ViewMode::StartPositions},
     };
     for (const auto& step : steps) {
         EXPECT_TRUE(w.doc.OnCommand(step.command));
         EXPECT_EQ(w.shell.Take(), step.redraw ? Calls{"invalidate map view"} : Calls{});
         EXPECT_EQ(w.doc.GetViewMode(), step.mode);
-        EXPECT_EQ(w.doc.UpdateCommand(ID_VIEW_ALL_UNITS)->checked, step.mode == VIEW_ALL_UNITS);
+        EXPECT_EQ(w.doc.UpdateCommand(ID_VIEW_ALL_UNITS)->checked, step.mode == ViewMode::AllUnits);
         EXPECT_EQ(w.doc.UpdateCommand(ID_VIEW_START_POSITIONS)->checked,
-                  step.mode == VIEW_START_POSITIONS);
+                  step.mode == ViewMode::StartPositions);
     }
 }
 

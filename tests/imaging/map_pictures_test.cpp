@@ -28,9 +28,9 @@ TEST(MapPictureGifs, EveryCorpusMapRoundTripsThroughGiflib) {
         if (!map.Read(entry.path().string(), sink)) continue;
         SCOPED_TRACE(entry.path().filename().string());
         HoverRects hover;
-        const gfx::Surface picture =
-            MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, map.era), map, 512,
-                                        kViewAllUnits, map.era, hover);
+        const gfx::Surface picture = MapRenderer::ComposePicture(
+            MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era)), map, 512,
+            {ViewMode::AllUnits, SchemeOfEra(map.era)}, hover);
         const std::vector<uint8_t> file = test::WriteAs<GifPicture>(picture);
         bool mended = false;
         const std::vector<uint8_t> reference =

@@ -20,14 +20,15 @@ std::vector<uint8_t> Encode(const gfx::Surface& picture) {
     return sink.data;
 }
 
-gfx::Surface SampleMapPicture(const std::string& name, int side, uint16_t viewMode) {
+gfx::Surface SampleMapPicture(const std::string& name, int side, ViewMode viewMode) {
     PudMap map;
     SilentSink sink;
     const std::string path = std::string(TARNWICK_SOURCE_DIR) + "/samples/" + name;
     EXPECT_TRUE(map.Read(path, sink)) << path;
     HoverRects hover;
-    return MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, map.era), map, side,
-                                       viewMode, map.era, hover);
+    const RenderOptions options{viewMode, SchemeOfEra(map.era)};
+    return MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, options.scheme), map,
+                                       side, options, hover);
 }
 
 // Every index used and the colours up to the highest one come back exactly, as
@@ -40,9 +41,9 @@ TEST(PngWriter, RoundTripsEveryPixelAndPaletteEntry) {
         int bitDepth;
     };
     const Case cases[] = {
-        {"forest 32 at 256", SampleMapPicture("forest-32.pud", 256, kViewStartPositions), 8},
-        {"winter 128 at 1024", SampleMapPicture("winter-128.pud", 1024, kViewAllUnits), 8},
-        {"swamp 64 at odd 37", SampleMapPicture("swamp-64.pud", 37, kViewAllUnits), 8},
+        {"forest 32 at 256", SampleMapPicture("forest-32.pud", 256, ViewMode::StartPositions), 8},
+        {"winter 128 at 1024", SampleMapPicture("winter-128.pud", 1024, ViewMode::AllUnits), 8},
+        {"swamp 64 at odd 37", SampleMapPicture("swamp-64.pud", 37, ViewMode::AllUnits), 8},
         {"wasteland 96, no markers",
          [] {
              PudMap map;
@@ -50,8 +51,9 @@ TEST(PngWriter, RoundTripsEveryPixelAndPaletteEntry) {
              EXPECT_TRUE(
                  map.Read(std::string(TARNWICK_SOURCE_DIR) + "/samples/wasteland-96.pud", sink));
              HoverRects hover;
-             return MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, map.era), map,
-                                                300, kViewStartPositions, map.era, hover, false);
+             const RenderOptions options{ViewMode::StartPositions, SchemeOfEra(map.era), false};
+             return MapRenderer::ComposePicture(
+                 MapRenderer::BuildTerrainPicture(map, options.scheme), map, 300, options, hover);
          }(),
          4},
         {"one pixel", test::MakeSurface(1, 1, [](int, int) { return 0; }), 1},

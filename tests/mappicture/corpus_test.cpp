@@ -32,7 +32,7 @@ TEST(CorpusPictures, EveryMapRendersAndComposesAtSeveralSizes) {
     for (const fs::path& file : files) {
         PudMap map;
         if (!map.Read(file.string(), sink)) continue;
-        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, map.era);
+        const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
         ASSERT_EQ(terrain.Width(), kTerrainPictureSide) << file;
         // Terrain pixels are terrain colours or the unclassified red only.
         const uint8_t* pixels = terrain.Pixels();
@@ -41,10 +41,10 @@ TEST(CorpusPictures, EveryMapRendersAndComposesAtSeveralSizes) {
         const bool marked = map.HasTiles() && map.width > 0 && map.height > 0 &&
                             std::max(map.width, map.height) <= kTerrainPictureSide;
         for (int side : {1, 200, 768, 1024}) {
-            for (uint16_t mode : {kViewStartPositions, kViewAllUnits}) {
+            for (ViewMode mode : {ViewMode::StartPositions, ViewMode::AllUnits}) {
                 HoverRects hover;
-                const gfx::Surface picture =
-                    MapRenderer::ComposePicture(terrain, map, side, mode, map.era, hover);
+                const gfx::Surface picture = MapRenderer::ComposePicture(
+                    terrain, map, side, {mode, SchemeOfEra(map.era)}, hover);
                 ASSERT_EQ(picture.Width(), side) << file;
                 EXPECT_EQ(hover.gold.size(), marked ? map.goldMines.size() : 0u) << file;
                 EXPECT_EQ(hover.oil.size(), marked ? map.oilPatches.size() : 0u) << file;

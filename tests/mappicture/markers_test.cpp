@@ -25,13 +25,21 @@ struct Composed {
     HoverRects hover;
 };
 
-Composed Compose(const PudMap& map, int side, uint16_t viewMode = kViewStartPositions,
+// The tables give raw codes on purpose: codes past the named ones must draw too.
+RenderOptions Options(uint16_t viewMode, uint16_t scheme) {
+    return RenderOptions{static_cast<ViewMode>(viewMode), static_cast<ColourScheme>(scheme)};
+}
+
+Composed Compose(const PudMap& map, int side, ViewMode viewMode = ViewMode::StartPositions,
                  uint16_t scheme = 0) {
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, 0);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
     Composed c;
     HoverRects unused;
-    c.bare = MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, unused, false);
-    c.picture = MapRenderer::ComposePicture(terrain, map, side, viewMode, scheme, c.hover);
+    c.bare = MapRenderer::ComposePicture(
+        terrain, map, side, RenderOptions{viewMode, static_cast<ColourScheme>(scheme), false},
+        unused);
+    c.picture = MapRenderer::ComposePicture(
+        terrain, map, side, RenderOptions{viewMode, static_cast<ColourScheme>(scheme)}, c.hover);
     return c;
 }
 
@@ -45,7 +53,7 @@ TEST(Markers, GoldMinesAndOilPatchesAreFilledFootprintsAndHoverRects) {
         gfx::Rgb gold;
     };
     for (const Case& c : std::vector<Case>{{0, kYellow}, {3, kYellow}, {50, kNavy}, {51, kNavy}}) {
-        const Composed r = Compose(map, 512, kViewStartPositions, c.scheme);
+        const Composed r = Compose(map, 512, ViewMode::StartPositions, c.scheme);
         ASSERT_EQ(r.hover.gold.size(), 2u);
         EXPECT_EQ(r.hover.gold[0], (gfx::Rect{40, 80, 52, 92}));
         EXPECT_EQ(r.hover.gold[1], (gfx::Rect{0, 0, 12, 12}));
@@ -60,7 +68,7 @@ TEST(Markers, GoldMinesAndOilPatchesAreFilledFootprintsAndHoverRects) {
     // Without mines or patches the hover lists are emptied.
     HoverRects hover{{gfx::Rect{1, 1, 2, 2}}, {gfx::Rect{1, 1, 2, 2}}};
     gfx::Surface target(64, 64);
-    MapRenderer::DrawMarkers(target, MakeMap(128, 128), 64, 0, 0, 0, 0, hover);
+    MapRenderer::DrawMarkers(target, MakeMap(128, 128), 64, 0, 0, RenderOptions{}, hover);
     EXPECT_TRUE(hover.gold.empty());
     EXPECT_TRUE(hover.oil.empty());
 }
@@ -122,7 +130,7 @@ TEST(Markers, StartPositionsLargeAndSmall) {
         map.players[player].controller = c.controller;
         map.players[player].startX = c.startX;
         map.players[player].startY = c.startY;
-        const Composed r = Compose(map, c.side, kViewStartPositions, c.scheme);
+        const Composed r = Compose(map, c.side, ViewMode::StartPositions, c.scheme);
         ASSERT_EQ(ChangedBox(r.bare, r.picture), c.box) << c.name;
         const int midY = (c.box.top + c.box.bottom) / 2;
         EXPECT_EQ(ColorAt(r.picture, (c.box.left + c.box.right) / 2, midY), c.fill) << c.name;
@@ -153,7 +161,7 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
     };
     for (const Case& c :
          std::vector<Case>{{1, 0, kPlayers[1]}, {7, 0, kPlayers[1]}, {1, 50, kNavy}}) {
-        const Composed r = Compose(map, 512, c.viewMode, c.scheme);
+        const Composed r = Compose(map, 512, static_cast<ViewMode>(c.viewMode), c.scheme);
         EXPECT_EQ(ChangedBox(r.bare, r.picture), (gfx::Rect{20, 20, 44, 44}));
         EXPECT_EQ(ColorAt(r.picture, 24, 24), c.fill);
         EXPECT_EQ(ColorAt(r.picture, 20, 20), kGround);  // outside the ellipse
@@ -161,7 +169,7 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
         EXPECT_EQ(ColorAt(r.picture, 40, 40), kGround);
     }
     // Start positions mode shows no units.
-    const Composed start = Compose(map, 512, kViewStartPositions);
+    const Composed start = Compose(map, 512, ViewMode::StartPositions);
     EXPECT_EQ(ChangedBox(start.bare, start.picture), (gfx::Rect{252, 252, 264, 264}));
 }
 
@@ -172,7 +180,7 @@ TEST(Markers, LaterMarksCoverEarlierOnes) {
     map.players[3].controller = 5;
     map.playerUnits[0] = {{8, 8, 0x4A, 0}};  // town hall over the mine
     map.playerUnits[3] = {{9, 9, 0x00, 0}};  // footman over the town hall
-    const Composed r = Compose(map, 512, kViewAllUnits);
+    const Composed r = Compose(map, 512, ViewMode::AllUnits);
     EXPECT_EQ(ColorAt(r.picture, 32, 32), kYellow);  // the ellipse leaves the corner
     EXPECT_EQ(ColorAt(r.picture, 34, 44), kPlayers[0]);
     EXPECT_EQ(ColorAt(r.picture, 38, 38), kPlayers[3]);
@@ -217,7 +225,7 @@ TEST(Markers, MapsWithoutATerrainPictureGetNoMarkers) {
         map.oilPatches = {{3, 3, 2500}};
         map.players[0].controller = 5;
         map.playerUnits[0] = {{2, 2, 0, 0}};
-        for (uint16_t mode : {kViewStartPositions, kViewAllUnits}) {
+        for (ViewMode mode : {ViewMode::StartPositions, ViewMode::AllUnits}) {
             const Composed r = Compose(map, 300, mode);
             EXPECT_EQ(ChangedBox(r.bare, r.picture), gfx::Rect{}) << map.width << "x" << map.height;
             EXPECT_TRUE(r.hover.gold.empty());
@@ -229,12 +237,11 @@ TEST(Markers, MapsWithoutATerrainPictureGetNoMarkers) {
 TEST(DrawMap, StretchesOntoTheLargestSquareOfTheRectangleThenMarks) {
     PudMap map = MakeMap(128, 128, 0x0010, 1);
     map.goldMines = {{10, 20, 2500}};
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, 0);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
     gfx::Surface target(320, 240);
     target.FillRect({0, 0, 320, 240}, 99);
     HoverRects hover;
-    MapRenderer::DrawMap(target, terrain, map, {0, 0, 300, 200}, 10, 5, kViewStartPositions, 0,
-                         hover);
+    MapRenderer::DrawMap(target, terrain, map, {0, 0, 300, 200}, 10, 5, RenderOptions{}, hover);
     EXPECT_EQ(target.Palette(), terrain.Palette());
     gfx::Surface untouched(320, 240);
     untouched.FillRect({0, 0, 320, 240}, 99);
@@ -252,7 +259,7 @@ TEST(DrawMap, StretchesOntoTheLargestSquareOfTheRectangleThenMarks) {
                                                          {terrain, {5, 5, 0, 0}}}) {
         gfx::Surface other(50, 50);
         other.FillRect({0, 0, 50, 50}, 99);
-        MapRenderer::DrawMap(other, picture, map, rect, 0, 0, kViewStartPositions, 0, hover);
+        MapRenderer::DrawMap(other, picture, map, rect, 0, 0, RenderOptions{}, hover);
         EXPECT_EQ(ChangedBox(untouched.Copy({0, 0, 50, 50}), other), gfx::Rect{});
         EXPECT_TRUE(hover.gold.empty());
     }
@@ -279,7 +286,7 @@ TEST(Markers, ExtremeMapsAndSizesStayInsideTheTarget) {
         }
         maps.push_back(std::move(map));
     }
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(maps[2], 0);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(maps[2], ColourScheme::Forest);
     for (const PudMap& map : maps) {
         for (int side : {1, 2, 3, 5, 255, 767, 769, 8192, INT_MAX}) {
             for (uint16_t mode : {0, 1}) {
@@ -288,7 +295,7 @@ TEST(Markers, ExtremeMapsAndSizesStayInsideTheTarget) {
                         gfx::Surface target(40, 30);
                         HoverRects hover;
                         MapRenderer::DrawMap(target, terrain, map, {0, 0, side, side}, origin,
-                                             origin, mode, scheme, hover);
+                                             origin, Options(mode, scheme), hover);
                         const bool marked = map.width <= 768 && map.height <= 768;
                         EXPECT_EQ(hover.gold.size(), marked ? 3u : 0u);
                         EXPECT_EQ(hover.oil.size(), marked ? 1u : 0u);
@@ -298,10 +305,15 @@ TEST(Markers, ExtremeMapsAndSizesStayInsideTheTarget) {
         }
     }
     HoverRects hover;
-    const gfx::Surface big = MapRenderer::ComposePicture(terrain, maps[3], 8192, 1, 0, hover);
+    const gfx::Surface big = MapRenderer::ComposePicture(terrain, maps[3], 8192,
+                                                         RenderOptions{ViewMode::AllUnits}, hover);
     EXPECT_EQ(big.Width(), 8192);
-    EXPECT_TRUE(MapRenderer::ComposePicture(terrain, maps[3], 0, 1, 0, hover).Empty());
-    EXPECT_TRUE(MapRenderer::ComposePicture(terrain, maps[3], -5, 1, 0, hover).Empty());
+    EXPECT_TRUE(
+        MapRenderer::ComposePicture(terrain, maps[3], 0, RenderOptions{ViewMode::AllUnits}, hover)
+            .Empty());
+    EXPECT_TRUE(
+        MapRenderer::ComposePicture(terrain, maps[3], -5, RenderOptions{ViewMode::AllUnits}, hover)
+            .Empty());
 }
 
 }  // namespace

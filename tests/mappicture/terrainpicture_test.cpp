@@ -26,7 +26,7 @@ TEST(TerrainPicture, TileSizeFollowsTheLargerSideAndTheRestIsBackground) {
         // Walls (entry 5) everywhere over a ground background (entry 0).
         PudMap map = MakeMap(c.w, c.h, 0x0090);
         if (!c.withTiles) map.tiles.clear();
-        const gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, 0);
+        const gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
         ASSERT_EQ(picture.Width(), kSide);
         ASSERT_EQ(picture.Height(), kSide);
         const int right = c.w * c.tileSize;
@@ -46,7 +46,7 @@ TEST(TerrainPicture, TilesAreReadRowByRowAndMissingOnesAreUnclassified) {
     PudMap map = MakeMap(3, 2);
     map.tiles = {0x0010, 0x0050, 0x0090, 0x0080};
     map.dominantClass = 0;
-    const gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, 0);
+    const gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest);
     const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 0}, {2, 5},
                                                        {3, 3}, {4, 6}, {5, 6}};
     for (const auto& [index, color] : expected) {
@@ -90,7 +90,8 @@ TEST(TerrainPicture, SchemesGiveTheirTerrainColours) {
     map.tiles = {0x0050, 0x0010, 0x0070, 0x0080, 0x0030, 0x0090};
     map.dominantClass = 9;
     for (const Case& c : cases) {
-        const gfx::Surface picture = MapRenderer::BuildTerrainPicture(map, c.scheme);
+        const gfx::Surface picture =
+            MapRenderer::BuildTerrainPicture(map, static_cast<ColourScheme>(c.scheme));
         const std::vector<gfx::Rgb> expected = {c.ground,    c.water, c.forest,
                                                 c.mountains, c.coast, c.walls};
         for (int i = 0; i < 6; ++i) {
@@ -120,8 +121,9 @@ TEST(TerrainPicture, ComposedPaletteAddsTheMissingMarkerColoursInOrder) {
     const std::vector<Case> cases = {{0, all}, {3, all}, {51, all}, {50, withoutGrey}};
     for (const Case& c : cases) {
         const gfx::Palette256 palette =
-            MapRenderer::BuildTerrainPicture(MakeMap(1, 1), c.scheme).Palette();
-        EXPECT_EQ(palette, ComposedPalette(c.scheme));
+            MapRenderer::BuildTerrainPicture(MakeMap(1, 1), static_cast<ColourScheme>(c.scheme))
+                .Palette();
+        EXPECT_EQ(palette, ComposedPalette(static_cast<ColourScheme>(c.scheme)));
         for (int i = 0; i < 8; ++i) EXPECT_EQ(palette[6 + i], playerEntries[i]) << i;
         for (size_t i = 0; i < c.added.size(); ++i) {
             EXPECT_EQ(palette[14 + i], c.added[i]) << "scheme " << c.scheme << " entry " << 14 + i;
@@ -148,7 +150,7 @@ TEST(SchemePalette, MarkerColoursFallBackToTheNearestEntryOfAnyPalette) {
     EXPECT_EQ(NearestPaletteIndex(palette, kMarkerOutline), 0);
     // In a composed palette every marker colour is exact.
     for (uint16_t scheme : {0, 1, 2, 3, 50, 51, 7}) {
-        const gfx::Palette256 composed = ComposedPalette(scheme);
+        const gfx::Palette256 composed = ComposedPalette(static_cast<ColourScheme>(scheme));
         for (const gfx::Rgb color : {kMarkerOutline, kMarkerYellow, kMarkerNavy, kMarkerGrey,
                                      kMarkerRed, PlayerMarkerColor(0), PlayerMarkerColor(7)}) {
             EXPECT_EQ(composed[NearestPaletteIndex(composed, color)], color) << scheme;

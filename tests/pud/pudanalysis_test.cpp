@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         MineCase{"computer", {{39, 39, 0x5C, 15, 4}}, 0, 0, 10000, 10000},
         // A start mine holding nothing counts as none.
         MineCase{"empty start mine", {{19, 19, 0x5C, 15, 0}}, 0, 0, 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& testCase) {
+        std::string name = testCase.param.what;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeCase{"text with trailer", TypeWithText("TYPE", {"WAR2 MAP\0junk", 13}),
                              true},
                     TypeCase{"section longer than 100 bytes", LongTypeSection(), true}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& testCase) {
+        std::string name = testCase.param.what;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"unregister", {"-Unregister"}, Action::Unregister, {}, ""},
         ParseCase{"unregister_wrong_case", {"-unregister"}, Action::OpenFile, {"-unregister"}, ""},
         ParseCase{"two_files", {"b.pud", "a.pud"}, Action::BrowseFiles, {"b.pud", "a.pud"}, ""}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ParseCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 TEST(CommandLine, DirectoryStandsForItsPudFilesInAnyCase) {
     test::TempDir dir;

@@ -196,7 +196,7 @@ TEST_F(MainFrameTest, OpenShowsTheMapAndEnablesItsCommands) {
     Key(Qt::Key_A);
     EXPECT_TRUE(frame.Action(ID_VIEW_ALL_UNITS)->isChecked());
     Key(Qt::Key_S);
-    EXPECT_EQ(frame.Document().GetViewMode(), VIEW_START_POSITIONS);
+    EXPECT_EQ(frame.Document().GetViewMode(), ViewMode::StartPositions);
     EXPECT_TRUE(frame.Action(ID_VIEW_START_POSITIONS)->isChecked());
 }
 

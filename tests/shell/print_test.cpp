@@ -70,13 +70,14 @@ TEST(PrintLayout, PlacesPictureAndTextByPageShape) {
 TEST(PrintLayout, GreysOnlyForAGreyPrinter) {
     struct Case {
         bool grayscale, preview;
-        uint16_t era, expected;
+        uint16_t era;
+        ColourScheme expected;
     };
     const Case cases[] = {
-        {false, false, 2, 2},
-        {false, true, 3, 3},
-        {true, true, 1, kColorSchemeMonoPreview},
-        {true, false, 1, kColorSchemeMonoPrint},
+        {false, false, 2, ColourScheme::Wasteland},
+        {false, true, 3, ColourScheme::Swamp},
+        {true, true, 1, ColourScheme::MonoPreview},
+        {true, false, 1, ColourScheme::MonoPrint},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PrintColorScheme(c.grayscale, c.preview, c.era), c.expected)
@@ -138,15 +139,17 @@ TEST(PrintPage, DrawsPictureAtDeviceResolutionAndTextBesideIt) {
         QImage page(c.device, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter painter(&page);
-        const PrintedPage printed = DrawPrintPage(painter, c.printable, map, kViewAllUnits, 0, 40);
+        const PrintedPage printed =
+            DrawPrintPage(painter, c.printable, map, {ViewMode::AllUnits}, 40);
         painter.end();
         const PrintPageLayout& layout = printed.layout;
         ASSERT_EQ(layout.side, 1920);
 
         HoverRects expectedHover;
         const QImage expected =
-            ToQImage(MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, 0), map,
-                                                 layout.side, kViewAllUnits, 0, expectedHover))
+            ToQImage(MapRenderer::ComposePicture(
+                         MapRenderer::BuildTerrainPicture(map, ColourScheme::Forest), map,
+                         layout.side, {ViewMode::AllUnits}, expectedHover))
                 .convertToFormat(QImage::Format_RGB32);
         const QPoint at = c.printable.topLeft() + QPoint(layout.pictureX, layout.pictureY);
         EXPECT_TRUE(page.copy(QRect(at, expected.size())) == expected);
@@ -238,12 +241,13 @@ TEST_F(PrintToPdfTest, PortraitAndLandscapePages) {
 TEST_F(PrintToPdfTest, GreyPrinterGetsThePrintGreys) {
     struct Case {
         QPrinter::ColorMode mode;
-        uint16_t scheme;
+        ColourScheme scheme;
     };
-    const Case cases[] = {{QPrinter::GrayScale, kColorSchemeMonoPrint}, {QPrinter::Color, 0}};
+    const Case cases[] = {{QPrinter::GrayScale, ColourScheme::MonoPrint},
+                          {QPrinter::Color, ColourScheme::Forest}};
     const PudMap& map = *frame.Document().GetMap();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scheme);
+        SCOPED_TRACE(static_cast<int>(c.scheme));
         QRect printable;
         const QImage page = Print(QPageLayout::Portrait, c.mode, &printable);
         ASSERT_FALSE(page.isNull());
@@ -253,8 +257,9 @@ TEST_F(PrintToPdfTest, GreyPrinterGetsThePrintGreys) {
         const PrintPageLayout layout =
             LayOutPrintPage(printable.width(), printable.height(), 128, 128, 0, 0);
         HoverRects hover;
-        const QImage expected = ToQImage(MapRenderer::ComposePicture(
-            MapRenderer::BuildTerrainPicture(map, c.scheme), map, layout.side, 0, c.scheme, hover));
+        const QImage expected = ToQImage(
+            MapRenderer::ComposePicture(MapRenderer::BuildTerrainPicture(map, c.scheme), map,
+                                        layout.side, {ViewMode::StartPositions, c.scheme}, hover));
         const QPoint probe(layout.side * 5 / 128, layout.side * 120 / 128);
         const QColor want = expected.pixelColor(probe);
         const QColor got =
@@ -326,7 +331,7 @@ TEST(PrintCommand, PrintsOnThePrinterChosenInTheDialog) {
                              });
     EXPECT_TRUE(asked);
     EXPECT_TRUE(test::PdfText(pdf).contains("Dimensions: 128 x 128"));
-    EXPECT_EQ(frame.MapView().ColorScheme(), kColorSchemeMonoPrint);
+    EXPECT_EQ(frame.MapView().ColorScheme(), ColourScheme::MonoPrint);
     EXPECT_TRUE(ut.dialogs->messages.empty());
     printer.setColorMode(QPrinter::Color);
     printer.setOutputFileName({});
@@ -353,7 +358,7 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
     printer.setColorMode(QPrinter::GrayScale);
 
     std::vector<QPrintPreviewWidget::ViewMode> modes;
-    uint16_t scheme = 0;
+    ColourScheme scheme = ColourScheme::Forest;
     for (int round = 0; round < 2; ++round) {
         WithPreview(frame.MapView(), [&](QPrintPreviewWidget& pages) {
             modes.push_back(pages.viewMode());
@@ -363,7 +368,7 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
     }
     printer.setColorMode(oldMode);
 
-    EXPECT_EQ(scheme, kColorSchemeMonoPreview);
+    EXPECT_EQ(scheme, ColourScheme::MonoPreview);
     EXPECT_EQ(modes,
               (std::vector<QPrintPreviewWidget::ViewMode>{QPrintPreviewWidget::SinglePageView,
                                                           QPrintPreviewWidget::FacingPagesView}));

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+#include "gfx/surface.h"
+#include "pud/pudmap.h"
