@@ -6,9 +6,12 @@ namespace tarnwick {
 
 gfx::Surface ComposeThumbnail(const PudMap& map, int side) {
     if (side <= 0) return gfx::Surface();
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, map.era);
+    RenderOptions options;
+    options.viewMode = ViewMode::StartPositions;
+    options.scheme = SchemeOfEra(map.era);
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
     HoverRects hover;
-    return MapRenderer::ComposePicture(terrain, map, side, kViewStartPositions, map.era, hover);
+    return MapRenderer::ComposePicture(terrain, map, side, options, hover);
 }
 
 }  // namespace tarnwick
