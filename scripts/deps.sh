@@ -8,7 +8,9 @@ packages=(
     qt6-base-dev libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    nlohmann-json3-dev libgif-dev libpng-dev python3 python3-pil poppler-utils
+    nlohmann-json3-dev libgif-dev libpng-dev zlib1g-dev nettle-dev
+    python3 python3-pil poppler-utils
+    chromium chromium-driver python3-selenium
     fonts-dejavu-core fontconfig
 )
 

@@ -1,12 +1,15 @@
-// tarnwick-cli info [--json] FILE...: the report of each map, or its JSON.
+// tarnwick-cli info [-r] [--json] FILE|DIR...: the report of each map, or its
+// JSON.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/filetree.h"
 #include "cli/commands.h"
 #include "cli/mapjson.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
+#include "pud/mapfilename.h"
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
 
@@ -15,11 +18,13 @@ namespace tarnwick::cli {
 namespace {
 
 constexpr const char* kInfoUsage =
-    "Usage: tarnwick-cli info [--json] FILE...\n"
+    "Usage: tarnwick-cli info [-r] [--json] FILE|DIR...\n"
     "\n"
     "Prints the summary of each map, one line per report line, with a blank line\n"
     "between maps. With --json, prints one JSON object per map, one per line.\n"
-    "A FILE of - reads a map from standard input.\n"
+    "A FILE of - reads a map from standard input. A DIR stands for the maps\n"
+    "(*.pud, *.pud.gz) in it, ordered by name; with -r, --recursive for those in\n"
+    "every folder below it too. Maps may be gzip-compressed.\n"
     "Exit status: 0 all maps loaded, 1 a map failed to load, 2 usage error.\n";
 
 void WriteLine(const std::string& line) {
@@ -30,10 +35,11 @@ void WriteLine(const std::string& line) {
 }  // namespace
 
 int RunInfo(const std::vector<std::string>& args) {
-    enum { kHelp, kJson };
+    enum { kHelp, kJson, kRecursive };
     static constexpr OptionSpec kOptions[] = {
         {kHelp, "h", "help", false},
         {kJson, "", "json", false},
+        {kRecursive, "r", "recursive", false},
     };
     const ParsedArgs parsed = ParseArgs(args, kOptions);
     if (!parsed.Ok()) return UsageError("info", parsed.error, kInfoUsage);
@@ -42,10 +48,27 @@ int RunInfo(const std::vector<std::string>& args) {
         return kExitOk;
     }
     const bool json = parsed.Has(kJson);
-    const std::vector<std::string>& files = parsed.operands;
-    if (files.empty()) return UsageError("info", "no map file given", kInfoUsage);
+    if (parsed.operands.empty()) return UsageError("info", "no map file given", kInfoUsage);
 
     int status = kExitOk;
+    std::vector<std::string> files;
+    std::vector<bool> operandHasMaps(parsed.operands.size(), false);
+    for (const base::FoundFile& found :
+         base::FindFiles(parsed.operands, parsed.Has(kRecursive), IsMapFileName)) {
+        operandHasMaps[found.operand] = true;
+        if (found.error) {
+            std::fprintf(stderr, "%s\n", found.error->Text().c_str());
+            status = kExitFailed;
+        } else {
+            files.push_back(found.path);
+        }
+    }
+    for (size_t i = 0; i < parsed.operands.size(); ++i)
+        if (!operandHasMaps[i])
+            std::fprintf(stderr, "%s: no maps (*.pud, *.pud.gz) in this folder%s\n",
+                         parsed.operands[i].c_str(),
+                         parsed.Has(kRecursive) ? " or below it" : "; -r looks below it");
+
     bool printedOne = false;
     for (const std::string& path : files) {
         PudMap map;

@@ -14,20 +14,23 @@ constexpr const char* kUsage =
     "Usage: tarnwick-cli COMMAND [OPTIONS] ...\n"
     "\n"
     "Commands:\n"
-    "  info [--json] FILE...          print the summary of each map (--json: one JSON\n"
-    "                                 object per map, one per line)\n"
+    "  info [-r] [--json] FILE|DIR... print the summary of each map (--json: one JSON\n"
+    "                                 object per map, one per line); -r walks folders\n"
     "  picture MAP -o OUT [--size N] [--markers start|units|none] [--scheme mono]\n"
     "                                 write the map picture (GIF, PCX, BMP or ICO by OUT's name)\n"
     "  convert IN OUT                 convert a GIF, PCX, BMP or ICO picture\n"
     "  thumbnail [-s SIZE] MAP OUT    write a SIZE x SIZE PNG of the map with its start\n"
     "                                 positions (default 256), as file managers show it\n"
+    "  catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]\n"
+    "                                 write a web catalogue of every map in the folders\n"
     "\n"
     "Options:\n"
     "  -h, --help                     show this help and exit\n"
     "  -V, --version                  show the version and exit\n"
     "\n"
     "An option's value may follow it (--size 256) or be joined to it (--size=256,\n"
-    "-ox.gif). -- ends the options. A map named - is read from standard input.\n";
+    "-ox.gif). -- ends the options. A map named - is read from standard input.\n"
+    "Maps may be gzip-compressed (.pud.gz).\n";
 
 // Everything a command printed must have reached standard output; a full disk
 // or a closed pipe found only when the buffer is flushed still fails the run.
@@ -64,6 +67,7 @@ int Run(int argc, char** argv) {
     if (command == "picture") return RunPicture(args);
     if (command == "convert") return RunConvert(args);
     if (command == "thumbnail") return RunThumbnail(args);
+    if (command == "catalog") return RunCatalog(args);
     std::fprintf(stderr, "tarnwick-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return kExitUsage;
 }

@@ -42,7 +42,7 @@ int BitDepthFor(int paletteSize) {
 }
 
 // The whole libpng exchange. Plain data only on this frame (see PngWrite).
-bool WriteImage(PngWrite& write, const gfx::Surface& picture, int paletteSize) {
+bool WriteImage(PngWrite& write, const gfx::Surface& picture, int paletteSize, PngEffort effort) {
     if (setjmp(png_jmpbuf(write.png))) return false;
     png_set_write_fn(write.png, &write, PutBytes, Flush);
 
@@ -56,7 +56,9 @@ bool WriteImage(PngWrite& write, const gfx::Surface& picture, int paletteSize) {
         colours[i] = {c.r, c.g, c.b};
     }
     png_set_PLTE(write.png, write.info, colours, paletteSize);
-    png_set_compression_level(write.png, 9);
+    // Level 1 matches runs of map colour almost as well as 9 on these
+    // pictures, in a fraction of the time.
+    png_set_compression_level(write.png, effort == PngEffort::Smallest ? 9 : 1);
     png_set_compression_mem_level(write.png, 9);
     png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(write.png, write.info);
@@ -70,6 +72,10 @@ bool WriteImage(PngWrite& write, const gfx::Surface& picture, int paletteSize) {
 }  // namespace
 
 bool EncodePng(const gfx::Surface& picture, ByteSink& sink) {
+    return EncodePng(picture, sink, PngEffort::Smallest);
+}
+
+bool EncodePng(const gfx::Surface& picture, ByteSink& sink, PngEffort effort) {
     if (picture.Empty()) return false;
     const uint8_t* first = picture.Pixels();
     const size_t count = static_cast<size_t>(picture.Width()) * picture.Height();
@@ -80,7 +86,7 @@ bool EncodePng(const gfx::Surface& picture, ByteSink& sink) {
     write.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, RaiseError, IgnoreWarning);
     if (!write.png) return false;
     write.info = png_create_info_struct(write.png);
-    const bool ok = write.info && WriteImage(write, picture, paletteSize);
+    const bool ok = write.info && WriteImage(write, picture, paletteSize, effort);
     png_destroy_write_struct(&write.png, &write.info);
     return ok;
 }

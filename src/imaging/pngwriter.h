@@ -14,4 +14,12 @@ namespace tarnwick {
 // empty or larger than PNG allows, or when the sink refuses bytes.
 bool EncodePng(const gfx::Surface& picture, ByteSink& sink);
 
+// How hard the encoder works at making the file small.
+enum class PngEffort {
+    Smallest,  // maximum compression, as EncodePng without an effort uses
+    Quick,     // a fast zlib level: a little larger, many times quicker, for
+               // writers of many pictures at once
+};
+bool EncodePng(const gfx::Surface& picture, ByteSink& sink, PngEffort effort);
+
 }  // namespace tarnwick

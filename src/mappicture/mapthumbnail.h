@@ -11,4 +11,8 @@ namespace tarnwick {
 // surface.
 gfx::Surface ComposeThumbnail(const PudMap& map, int side);
 
+// The same from the map's terrain picture in its own colours
+// (BuildTerrainPicture with SchemeOfEra), for a caller that has one already.
+gfx::Surface ComposeThumbnail(const gfx::Surface& terrain, const PudMap& map, int side);
+
 }  // namespace tarnwick

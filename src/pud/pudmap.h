@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "pud/messagesink.h"
 
 namespace tarnwick {
@@ -70,8 +71,14 @@ public:
     bool Read(const std::string& path, MessageSink& sink);
 
     // The same over bytes already in memory; `path` only names the file
-    // (fileName is derived from it).
+    // (fileName is derived from it). Bytes that are a gzip stream are
+    // inflated as they are read, up to base::kMaxMapBytes.
     bool ReadFromMemory(std::span<const uint8_t> bytes, const std::string& path, MessageSink& sink);
+
+    // ReadFromMemory with the failure as a value: kMsgNotAPud (ErrorKind::Format)
+    // for bytes that are no map, or why a gzip stream was refused (too large,
+    // truncated, damaged). The map is cleared on failure.
+    base::Status LoadFromMemory(std::span<const uint8_t> bytes, const std::string& path);
 
     void Clear();
 

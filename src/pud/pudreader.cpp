@@ -5,12 +5,17 @@
 // in place. Every read is bounded by the section length and by the bytes the
 // source still has, so a malformed or hostile file can neither make us read past
 // the data nor allocate more than it actually holds.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "base/boundedread.h"
 #include "pud/bytesource.h"
+#include "pud/gzipsource.h"
 #include "pud/nametables.h"
 #include "pud/pudmap.h"
 #include "pud/unittypes.h"
@@ -241,8 +246,36 @@ bool ReadPud(Source& source, PudMap& map, MessageSink& sink) {
 
 }  // namespace
 
+namespace {
+
+// True when `path` is a regular file that starts as a gzip stream does. Only a
+// regular file can be looked at first and read afterwards.
+bool IsGzipFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    struct stat info {};
+    uint8_t magic[2] = {};
+    const bool gzip = ::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+                      std::fread(magic, 1, 2, file) == 2 && LooksGzipped(magic);
+    std::fclose(file);
+    return gzip;
+}
+
+}  // namespace
+
 bool PudMap::Read(const std::string& path, MessageSink& sink) {
     Clear();
+    if (IsGzipFile(path)) {
+        // The compressed bytes are read whole (bounded) and inflated as the
+        // reader walks them.
+        const auto bytes = base::ReadFileBounded(path, base::kMaxMapBytes);
+        if (!bytes) {
+            sink.ShowMessage(bytes.Err().Kind() == base::ErrorKind::TooLarge ? bytes.Err().Reason()
+                                                                             : kMsgCouldNotOpen);
+            return false;
+        }
+        return ReadFromMemory(*bytes, path, sink);
+    }
     auto file = FileSource::Open(path);
     if (!file) {
         sink.ShowMessage(kMsgCouldNotOpen);
@@ -253,13 +286,34 @@ bool PudMap::Read(const std::string& path, MessageSink& sink) {
     return true;
 }
 
+base::Status PudMap::LoadFromMemory(std::span<const uint8_t> bytes, const std::string& path) {
+    Clear();
+    SilentSink quiet;
+    bool isPud = false;
+    if (LooksGzipped(bytes)) {
+        GzipSource inflated(bytes, base::kMaxMapBytes);
+        isPud = ReadPud(inflated, *this, quiet);
+        // A damaged or endless stream is refused even when its start read as a
+        // map: what was read of it cannot be trusted to be the whole map.
+        if (auto fault = inflated.Fault(path)) {
+            Clear();
+            return *fault;
+        }
+    } else {
+        MemorySource memory(bytes);
+        isPud = ReadPud(memory, *this, quiet);
+    }
+    if (!isPud) return base::Error(base::ErrorKind::Format, path, kMsgNotAPud);
+    Analyse(path);
+    return {};
+}
+
 bool PudMap::ReadFromMemory(std::span<const uint8_t> bytes, const std::string& path,
                             MessageSink& sink) {
-    Clear();
-    MemorySource memory(bytes);
-    if (!ReadPud(memory, *this, sink)) return false;
-    Analyse(path);
-    return true;
+    const base::Status loaded = LoadFromMemory(bytes, path);
+    if (loaded) return true;
+    sink.ShowMessage(loaded.Err().Reason());
+    return false;
 }
 
 }  // namespace tarnwick

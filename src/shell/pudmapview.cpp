@@ -5,20 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mappicture/hovertext.h"
 #include "shell/commandtable.h"
 #include "shell/surfaceimage.h"
 
 namespace tarnwick {
-
-namespace {
-
-// Exactly one comma group, whatever the size: 500 shows as 0,500 and
-// 2,500,000 as 2500,000.
-QString AmountText(const char* label, uint32_t amount) {
-    return QString::asprintf("%s: %u,%03u", label, amount / 1000, amount % 1000);
-}
-
-}  // namespace
 
 CPudMapView::CPudMapView(CTarnwickDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setMouseTracking(true);
@@ -60,13 +51,13 @@ QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     for (size_t i = 0; i < m_hover.gold.size(); ++i) {
         if (m_hover.gold[i].Contains(x, y)) {
             if (onResource != nullptr) *onResource = true;
-            return AmountText("Gold Mine", map->GetGoldMine(i).amount);
+            return QString::fromStdString(GoldMineHoverText(map->GetGoldMine(i).amount));
         }
     }
     for (size_t i = 0; i < m_hover.oil.size(); ++i) {
         if (m_hover.oil[i].Contains(x, y)) {
             if (onResource != nullptr) *onResource = true;
-            return AmountText("Oil Patch", map->GetOilPatch(i).amount);
+            return QString::fromStdString(OilPatchHoverText(map->GetOilPatch(i).amount));
         }
     }
     return QString::fromLatin1(kMsgReady);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "pud/gzipbytes.h"
 #include "pud/pudbuilder.h"
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
@@ -196,6 +197,49 @@ TEST_F(InfoCommand, LoadsEverySampleMap) {
     for (size_t at = 0; (at = run.out.find("File Name:    ", at)) != std::string::npos; ++at)
         ++reports;
     EXPECT_EQ(reports, files.size());
+}
+
+// Folders stand for the maps in them, gzipped or not, in name order; -r walks
+// below them. A gzip bomb and a truncated gzip are refused with the reason.
+TEST_F(InfoCommand, WalksFoldersAndReadsGzippedMaps) {
+    fs::create_directories(dir_ / "tree/Sub");
+    Write("tree/b.pud", SmallMap("Plain"));
+    Write("tree/A.PUD.gz", test::Gzip(SmallMap("Gzipped")));
+    Write("tree/notes.txt", Bytes{'x'});
+    Write("tree/Sub/c.pud", SmallMap("Below"));
+    const std::string tree = (dir_ / "tree").string();
+
+    CliRun run = Info({"--json", tree});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> descriptions;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        descriptions.push_back(nlohmann::json::parse(line)["description"]);
+    EXPECT_EQ(descriptions, (std::vector<std::string>{"Gzipped", "Plain"}));
+
+    run = Info({"-r", "--json", tree});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"path\":\"" + tree + "/Sub/c.pud\""), std::string::npos) << run.out;
+
+    fs::create_directories(dir_ / "empty");
+    run = Info({(dir_ / "empty").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("no maps"), std::string::npos);
+
+    Bytes truncated = test::Gzip(SmallMap("Cut"));
+    truncated.resize(truncated.size() / 2);
+    const std::string cut = Write("cut.pud.gz", truncated);
+    // A map that goes on with 64 MB of zeros: about 64 KB compressed, made in
+    // pieces so the test never holds the inflated bytes either.
+    Bytes bombBytes = test::Gzip(SmallMap("Bomb"));
+    const Bytes zeros = test::GzipOfZeros((uint64_t{64} << 20) + 4096);
+    bombBytes.insert(bombBytes.end(), zeros.begin(), zeros.end());
+    const std::string bomb = Write("bomb.pud.gz", bombBytes);
+    run = Info({cut, bomb});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(cut + ": the gzip data ends early"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(bomb + ": larger than 64 MB"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The catalogue as its users meet it: tarnwick-cli catalog run over the corpus
+// from scratch and again with nothing changed, and over a large generated tree,
+// on two workers. Each run is a child process, so its wall time and its peak
+// memory (the child's resident set) are the program's own.
+//
+// Figures: counters "maps" and "maps_per_s", and "peak_MB" for the child.
+// The generated tree has TARNWICK_BENCH_MAPS maps (default 10000), made once
+// from the sample maps with an extra section that makes each one unique.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ChildRun {
+    bool ok = false;
+    double seconds = 0;
+    double peakMegabytes = 0;
+};
+
+ChildRun RunCatalog(const fs::path& tree, const fs::path& out) {
+    std::vector<std::string> words = {TARNWICK_CLI, "catalog", tree.string(), "-o", out.string(),
+                                      "--jobs",     "2"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    ChildRun run;
+    if (posix_spawn(&child, TARNWICK_CLI, nullptr, nullptr, argv.data(), environ) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    return run;
+}
+
+size_t CountMaps(const fs::path& tree) {
+    size_t n = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(tree))
+        if (entry.is_regular_file()) ++n;
+    return n;
+}
+
+fs::path Scratch(const char* name) {
+    return fs::temp_directory_path() / ("tarnwick-catalog-bench-" + std::string(name));
+}
+
+void Report(benchmark::State& state, const ChildRun& run, size_t maps) {
+    if (!run.ok) {
+        state.SkipWithError("tarnwick-cli catalog failed");
+        return;
+    }
+    state.SetIterationTime(run.seconds);
+    state.counters["maps"] = static_cast<double>(maps);
+    state.counters["maps_per_s"] = static_cast<double>(maps) / run.seconds;
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+
+void Measure(benchmark::State& state, const fs::path& tree, bool fromScratch, const char* name) {
+    const fs::path out = Scratch(name);
+    const size_t maps = CountMaps(tree);
+    fs::remove_all(out);
+    if (!fromScratch && !RunCatalog(tree, out).ok) {
+        state.SkipWithError("the first run failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (fromScratch) {
+            state.PauseTiming();
+            fs::remove_all(out);
+            state.ResumeTiming();
+        }
+        Report(state, RunCatalog(tree, out), maps);
+    }
+    fs::remove_all(out);
+}
+
+fs::path CorpusMaps() {
+    return fs::path(TARNWICK_CORPUS_DIR) / "pud";
+}
+
+void BM_CatalogCorpusFromScratch(benchmark::State& state) {
+    if (!fs::is_directory(CorpusMaps())) return state.SkipWithError("no corpus");
+    Measure(state, CorpusMaps(), true, "corpus");
+}
+BENCHMARK(BM_CatalogCorpusFromScratch)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_CatalogCorpusRerun(benchmark::State& state) {
+    if (!fs::is_directory(CorpusMaps())) return state.SkipWithError("no corpus");
+    Measure(state, CorpusMaps(), false, "corpus-rerun");
+}
+BENCHMARK(BM_CatalogCorpusRerun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Copies of the sample maps, each made unique by a trailing section the
+// reader skips, in folders of 100.
+fs::path GeneratedTree(size_t count) {
+    const fs::path tree = Scratch(("generated-" + std::to_string(count)).c_str()) / "tree";
+    if (fs::exists(tree) && CountMaps(tree) == count) return tree;
+    fs::remove_all(tree);
+    std::vector<std::string> samples;
+    for (const auto& entry : fs::directory_iterator(fs::path(TARNWICK_SOURCE_DIR) / "samples"))
+        if (entry.path().extension() == ".pud") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            samples.emplace_back(std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>());
+        }
+    if (samples.empty()) return {};
+    for (size_t i = 0; i < count; ++i) {
+        const fs::path folder = tree / ("set" + std::to_string(i / 100));
+        fs::create_directories(folder);
+        std::ofstream out(folder / ("map" + std::to_string(i) + ".pud"), std::ios::binary);
+        out << samples[i % samples.size()];
+        const uint32_t n = static_cast<uint32_t>(i);
+        out.write("XTRA\x04\x00\x00\x00", 8);
+        out.write(reinterpret_cast<const char*>(&n), 4);
+    }
+    return tree;
+}
+
+void BM_CatalogGeneratedFromScratch(benchmark::State& state) {
+    const char* wanted = std::getenv("TARNWICK_BENCH_MAPS");
+    const size_t count = wanted ? std::strtoul(wanted, nullptr, 10) : 10000;
+    const fs::path tree = GeneratedTree(count);
+    if (tree.empty()) return state.SkipWithError("no sample maps");
+    Measure(state, tree, true, "generated");
+}
+BENCHMARK(BM_CatalogGeneratedFromScratch)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,21 @@
+# Writes a C++ header holding text files as string constants, so that a
+# program carries its web assets with it.
+# Usage: cmake -DOUTPUT=out.h -DNAMESPACE=ns -DFILES="name1=path1|name2=path2" -P EmbedText.cmake
+set(body "#pragma once\n// Generated from the files below at build time; edit those, not this.\n")
+string(APPEND body "#include <string_view>\n\nnamespace ${NAMESPACE} {\n\n")
+string(REPLACE "|" ";" FILES "${FILES}")
+foreach(pair IN LISTS FILES)
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 name)
+    list(GET parts 1 path)
+    file(READ "${path}" content)
+    string(FIND "${content}" ")embedded\"" clash)
+    if(NOT clash EQUAL -1)
+        message(FATAL_ERROR "${path} holds the raw-string delimiter")
+    endif()
+    string(APPEND body "// ${path}\ninline constexpr std::string_view ${name} = R\"embedded(${content})embedded\";\n\n")
+endforeach()
+string(APPEND body "}  // namespace ${NAMESPACE}\n")
+file(WRITE "${OUTPUT}.new" "${body}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,108 @@
+#include "base/filetree.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <utility>
+
+#include "base/namecompare.h"
+#include "base/oserror.h"
+
+namespace tarnwick::base {
+
+namespace {
+
+using DirectoryId = std::pair<dev_t, ino_t>;
+
+std::string Join(const std::string& directory, const std::string& name) {
+    if (directory.empty()) return name;
+    if (directory.back() == '/') return directory + name;
+    return directory + '/' + name;
+}
+
+class Walker {
+public:
+    Walker(bool recursive, const std::function<bool(std::string_view)>& wanted,
+           std::vector<FoundFile>& out)
+        : recursive_(recursive), wanted_(wanted), out_(out) {}
+
+    void Walk(const std::string& directory, const std::string& relative) {
+        struct stat info {};
+        if (::stat(directory.c_str(), &info) != 0) {
+            out_.push_back({directory, relative, OsError(directory, errno), 0});
+            return;
+        }
+        // A link back up the tree leads to a directory already entered.
+        if (!entered_.insert({info.st_dev, info.st_ino}).second) return;
+        DIR* dir = ::opendir(directory.c_str());
+        if (dir == nullptr) {
+            out_.push_back({directory, relative, OsError(directory, errno), 0});
+            return;
+        }
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(dir);
+        for (const std::string& name : names) {
+            const std::string path = Join(directory, name);
+            const std::string below = relative.empty() ? name : relative + '/' + name;
+            struct stat entryInfo {};
+            if (::stat(path.c_str(), &entryInfo) != 0) {
+                // A dangling link or a file gone meanwhile: a wanted name is
+                // still reported, so the user learns why it is missing.
+                if (wanted_(name)) out_.push_back({path, below, OsError(path, errno), 0});
+                continue;
+            }
+            if (S_ISDIR(entryInfo.st_mode)) {
+                if (recursive_) Walk(path, below);
+            } else if (wanted_(name)) {
+                out_.push_back({path, below, std::nullopt, 0});
+            }
+        }
+    }
+
+private:
+    bool recursive_;
+    const std::function<bool(std::string_view)>& wanted_;
+    std::vector<FoundFile>& out_;
+    std::set<DirectoryId> entered_;
+};
+
+}  // namespace
+
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::vector<FoundFile> FindFiles(const std::vector<std::string>& operands, bool recursive,
+                                 const std::function<bool(std::string_view name)>& wanted) {
+    std::vector<FoundFile> found;
+    for (size_t index = 0; index < operands.size(); ++index) {
+        const std::string& operand = operands[index];
+        if (!IsDirectory(operand)) {
+            const size_t slash = operand.find_last_of('/');
+            found.push_back({operand,
+                             slash == std::string::npos ? operand : operand.substr(slash + 1),
+                             std::nullopt, index});
+            continue;
+        }
+        std::vector<FoundFile> below;
+        Walker(recursive, wanted, below).Walk(operand, "");
+        std::stable_sort(below.begin(), below.end(), [](const FoundFile& a, const FoundFile& b) {
+            return NameLess(a.relative, b.relative);
+        });
+        for (FoundFile& file : below) {
+            file.operand = index;
+            found.push_back(std::move(file));
+        }
+    }
+    return found;
+}
+
+}  // namespace tarnwick::base

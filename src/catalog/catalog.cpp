@@ -1,0 +1,239 @@
+#include "catalog/catalog.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "base/atomicsave.h"
+#include "base/filetree.h"
+#include "catalog/assets.h"
+#include "catalog/catalogfiles.h"
+#include "catalog/indexpage.h"
+#include "catalog/sha256.h"
+#include "pud/mapfilename.h"
+#include "tarnwick/version.h"
+
+namespace tarnwick::catalog {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// Raise when a map's folder would come out differently for the same bytes.
+constexpr const char* kMapFolderLayout = "map folder 1";
+
+struct TreeFile {
+    std::string path;
+    std::string relative;
+    std::optional<base::Error> error;
+};
+
+// Relative paths unique across operands: with more than one folder, each path
+// starts with its folder's own name.
+std::vector<TreeFile> ListFiles(const std::vector<std::string>& operands) {
+    size_t folders = 0;
+    for (const std::string& operand : operands) folders += base::IsDirectory(operand) ? 1 : 0;
+    std::vector<TreeFile> files;
+    for (base::FoundFile& file : base::FindFiles(operands, true, IsMapFileName)) {
+        std::string relative = std::move(file.relative);
+        const std::string& operand = operands[file.operand];
+        if (folders > 1 && base::IsDirectory(operand)) {
+            fs::path root = fs::path(operand).lexically_normal();
+            if (!root.has_filename()) root = root.parent_path();
+            relative = root.filename().string() + "/" + relative;
+        }
+        files.push_back({std::move(file.path), std::move(relative), std::move(file.error)});
+    }
+    return files;
+}
+
+// A folder the walk could not read, listed with the reason.
+base::Result<CatalogRow> Unlisted(const TreeFile& file) {
+    CatalogRow row;
+    row.path = file.path;
+    row.relativePath = file.relative;
+    row.error = file.error->Reason();
+    return row;
+}
+
+std::string GeneratorStamp() {
+    return Sha256Hex(std::string("tarnwick " TARNWICK_VERSION "\n") + kMapFolderLayout);
+}
+
+void MarkDuplicates(std::vector<CatalogRow>& rows, size_t& duplicates) {
+    std::map<std::string, const CatalogRow*> first;
+    for (CatalogRow& row : rows) {
+        if (!row.isMap) continue;
+        const auto [it, isNew] = first.emplace(row.sha256, &row);
+        if (!isNew) {
+            row.duplicateOf = it->second->relativePath;
+            ++duplicates;
+        }
+    }
+}
+
+// Removes the folders of maps that are no longer in the tree: only folders
+// the catalogue made (those holding its stamp), never anything else.
+size_t RemoveStaleFolders(const std::string& outDir, const std::set<std::string>& keys) {
+    size_t removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(outDir + "/maps", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (keys.count(name) != 0) continue;
+        if (!fs::exists(it->path() / "stamp", error)) continue;
+        std::error_code ignored;
+        if (fs::remove_all(it->path(), ignored) > 0) ++removed;
+    }
+    return removed;
+}
+
+// maps.json, streamed out map by map (a large tree does not fit in memory as
+// one text) and replaced only when its digest changes.
+base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
+                           const std::vector<CatalogRow>& rows) {
+    const std::string path = outDir + "/maps.json";
+    Sha256 oldDigest;
+    bool haveOld = false;
+    if (std::FILE* old = std::fopen(path.c_str(), "rb")) {
+        uint8_t chunk[64 * 1024];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, old)) > 0)
+            oldDigest.Update(std::span<const uint8_t>(chunk, got));
+        haveOld = std::ferror(old) == 0;
+        std::fclose(old);
+    }
+    base::AtomicFile file;
+    if (base::Status opened = file.Open(path); !opened) return opened;
+    Sha256 newDigest;
+    auto put = [&](std::string_view text) {
+        newDigest.Update(text);
+        return file.Write(text.data(), text.size());
+    };
+    const auto dump = [](const Json& j) {
+        return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    (void)put("{\"schemaVersion\":" + std::to_string(kMapsJsonSchemaVersion) +
+              ",\"title\":" + dump(title) + ",\"maps\":[");
+    bool first = true;
+    for (const CatalogRow& row : rows) {
+        if (!row.isMap) continue;
+        const auto fragment = ReadSmallFile(outDir + "/maps/" + row.key + "/map.json");
+        if (!fragment || fragment->size() < 2 || fragment->back() != '}')
+            return base::Error(base::ErrorKind::Io, outDir + "/maps/" + row.key + "/map.json",
+                               "the map's JSON went missing while the catalogue was written");
+        (void)put(first ? "\n" : ",\n");
+        first = false;
+        (void)put(std::string_view(*fragment).substr(0, fragment->size() - 1));
+        (void)put(",\"duplicateOf\":" +
+                  (row.duplicateOf.empty() ? std::string("null") : dump(row.duplicateOf)) + "}");
+    }
+    (void)put("\n],\"unreadable\":[");
+    first = true;
+    for (const CatalogRow& row : rows) {
+        if (row.isMap) continue;
+        (void)put(first ? "\n" : ",\n");
+        first = false;
+        (void)put(dump(
+            Json{{"path", row.path}, {"relativePath", row.relativePath}, {"error", row.error}}));
+    }
+    const base::Status last = put("\n]}\n");
+    if (haveOld && oldDigest.HexDigest() == newDigest.HexDigest()) {
+        file.Discard();
+        return {};
+    }
+    if (!last) return last;
+    return file.Commit();
+}
+
+}  // namespace
+
+base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
+    const std::vector<TreeFile> files = ListFiles(options.operands);
+    CatalogSummary summary;
+    summary.files = files.size();
+
+    std::error_code made;
+    fs::create_directories(options.outDir + "/maps", made);
+    if (made) return base::Error(base::ErrorKind::Io, options.outDir, made.message());
+
+    MapEntryContext context{options.outDir, options.mapJson, GeneratorStamp()};
+    std::vector<CatalogRow> rows(files.size());
+    std::atomic<size_t> next{0}, done{0};
+    std::mutex failureLock;
+    std::optional<base::Error> failure;
+    auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            base::Result<CatalogRow> row =
+                files[i].error ? Unlisted(files[i])
+                               : CatalogueMap(files[i].path, files[i].relative, context);
+            if (row) {
+                rows[i] = std::move(row).Value();
+            } else {
+                const std::lock_guard<std::mutex> hold(failureLock);
+                if (!failure) failure = row.Err();
+                next = files.size();  // stop handing out work
+            }
+            ++done;
+        }
+    };
+    const size_t jobs = std::clamp<size_t>(options.jobs, 1, std::max<size_t>(files.size(), 1));
+    // The calling thread works too, unless it has progress to tell.
+    std::vector<std::thread> workers;
+    const size_t helpers = options.progress ? jobs : jobs - 1;
+    std::atomic<size_t> running{helpers};
+    for (size_t j = 0; j < helpers; ++j)
+        workers.emplace_back([&] {
+            work();
+            --running;
+        });
+    if (options.progress) {
+        while (running > 0) {
+            options.progress(done, files.size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    } else {
+        work();
+    }
+    for (std::thread& worker : workers) worker.join();
+    if (failure) return *failure;
+    if (options.progress) options.progress(done, files.size());
+
+    std::set<std::string> keys;
+    for (const CatalogRow& row : rows) {
+        if (!row.isMap) continue;
+        ++summary.maps;
+        if (row.rewritten) ++summary.rewritten;
+        keys.insert(row.key);
+    }
+    MarkDuplicates(rows, summary.duplicates);
+
+    for (const auto& [name, content] :
+         {std::pair<const char*, std::string_view>{"catalog.css", assets::kCatalogCss},
+          {"index.js", assets::kIndexJs},
+          {"page.js", assets::kPageJs}}) {
+        if (base::Status saved = SaveIfChanged(options.outDir + "/" + name, content, nullptr);
+            !saved)
+            return saved.Err();
+    }
+    if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
+        return saved.Err();
+    if (base::Status saved = SaveIfChanged(options.outDir + "/index.html",
+                                           BuildIndexPage(options.title, rows), nullptr);
+        !saved)
+        return saved.Err();
+    // Only once the new index no longer points at them.
+    summary.removed = RemoveStaleFolders(options.outDir, keys);
+    return summary;
+}
+
+}  // namespace tarnwick::catalog

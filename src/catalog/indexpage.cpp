@@ -1,0 +1,137 @@
+#include "catalog/indexpage.h"
+
+#include <set>
+#include <utility>
+
+#include "catalog/htmltext.h"
+#include "pud/pudreport.h"
+
+namespace tarnwick::catalog {
+
+namespace {
+
+std::string Thousands(uint64_t value) {
+    return FormatThousands(static_cast<uint32_t>(value));
+}
+
+std::string StartMines(const CatalogRow& row) {
+    if (row.startMineMax == 0) return "None";
+    if (row.startMineMin == row.startMineMax) return Thousands(row.startMineMax);
+    return Thousands(row.startMineMin) + " \xE2\x80\x93 " + Thousands(row.startMineMax);
+}
+
+std::string SizeText(const CatalogRow& row) {
+    return std::to_string(row.width) + "\xC3\x97" + std::to_string(row.height);
+}
+
+// A cell whose sort value differs from its text.
+std::string NumberCell(uint64_t sortValue, const std::string& text) {
+    return "<td class=\"num\" data-value=\"" + std::to_string(sortValue) + "\">" + text + "</td>";
+}
+
+void AppendOptions(std::string& html, const char* id, const char* label,
+                   const std::set<std::pair<int, std::string>>& values) {
+    html += "<label>" + std::string(label) + " <select id=\"" + id +
+            "\">\n<option value=\"\">Any</option>\n";
+    for (const auto& [order, text] : values) {
+        (void)order;
+        const std::string value = EscapeHtml(text);
+        html += "<option value=\"" + value + "\">" + value + "</option>\n";
+    }
+    html += "</select></label>\n";
+}
+
+void AppendRow(std::string& html, const CatalogRow& row) {
+    const std::string page = "maps/" + row.key + "/index.html";
+    const std::string path = EscapeHtml(row.relativePath);
+    html += "<tr data-path=\"" + path + "\" data-description=\"" + EscapeHtml(row.description) +
+            "\" data-size=\"" + SizeText(row) + "\" data-players=\"" + std::to_string(row.players) +
+            "\" data-terrain=\"" + EscapeHtml(row.terrain) + "\">\n";
+    html += "<td><a href=\"" + page + "\" tabindex=\"-1\"><img src=\"maps/" + row.key +
+            "/thumb.png\" width=\"96\" height=\"96\" alt=\"\" loading=\"lazy\"></a></td>\n";
+    html += "<td class=\"path\"><a href=\"" + page + "\">" + path + "</a>";
+    if (!row.duplicateOf.empty())
+        html += "<span class=\"duplicate\">duplicate of " + EscapeHtml(row.duplicateOf) + "</span>";
+    html += "</td>\n<td class=\"description\">" + EscapeHtml(row.description) + "</td>\n";
+    html += NumberCell(static_cast<uint64_t>(row.width) * static_cast<uint64_t>(row.height),
+                       SizeText(row));
+    html += "<td>" + EscapeHtml(row.terrain) + "</td>\n";
+    html += NumberCell(static_cast<uint64_t>(row.players), std::to_string(row.players));
+    html += NumberCell(row.totalGold, Thousands(row.totalGold));
+    html += NumberCell(row.totalOil, Thousands(row.totalOil));
+    html += NumberCell(row.totalLumber, Thousands(row.totalLumber));
+    html += NumberCell(row.startMineMax, StartMines(row));
+    html += "\n</tr>\n";
+}
+
+}  // namespace
+
+std::string BuildIndexPage(const std::string& title, const std::vector<CatalogRow>& rows) {
+    std::set<std::pair<int, std::string>> sizes, players, terrains;
+    size_t maps = 0;
+    for (const CatalogRow& row : rows) {
+        if (!row.isMap) continue;
+        ++maps;
+        sizes.insert({row.width * 65536 + row.height, SizeText(row)});
+        players.insert({row.players, std::to_string(row.players)});
+        terrains.insert({0, row.terrain});
+    }
+    const std::string heading = EscapeHtml(title);
+    const std::string count = std::to_string(maps);
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>" +
+        heading +
+        "</title>\n<link rel=\"stylesheet\" href=\"catalog.css\">\n"
+        "</head>\n<body class=\"index-page\">\n<main>\n<h1>" +
+        heading +
+        "</h1>\n"
+        "<form id=\"filters\" role=\"search\" onsubmit=\"return false\">\n"
+        "<label>Filter <input type=\"search\" id=\"text\" placeholder=\"Name or "
+        "description\"></label>\n";
+    AppendOptions(html, "size", "Size", sizes);
+    AppendOptions(html, "players", "Players", players);
+    AppendOptions(html, "terrain", "Terrain", terrains);
+    html += "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " + count +
+            " of " + count +
+            " maps</p>\n<div class=\"table-wrap\">\n<table id=\"maps\">\n<thead>\n<tr>"
+            "<th scope=\"col\"><span class=\"visually-hidden\">Picture</span></th>";
+    struct Column {
+        const char* label;
+        const char* type;  // how the script compares the column
+    };
+    int index = 1;
+    for (const Column& column : {Column{"Path", "name"},
+                                 {"Description", "name"},
+                                 {"Size", "number"},
+                                 {"Terrain", "name"},
+                                 {"Players", "number"},
+                                 {"Gold", "number"},
+                                 {"Oil", "number"},
+                                 {"Lumber", "number"},
+                                 {"Start mines", "number"}}) {
+        html += "<th scope=\"col\" aria-sort=\"none\"><button type=\"button\" data-column=\"" +
+                std::to_string(index++) + "\" data-type=\"" + column.type + "\">" + column.label +
+                "</button></th>";
+    }
+    html += "</tr>\n</thead>\n<tbody>\n";
+    for (const CatalogRow& row : rows)
+        if (row.isMap) AppendRow(html, row);
+    html += "</tbody>\n</table>\n</div>\n";
+    if (maps != rows.size()) {
+        html +=
+            "<section id=\"unreadable\">\n<h2>Files that are not maps or cannot be "
+            "read</h2>\n<ul>\n";
+        for (const CatalogRow& row : rows)
+            if (!row.isMap)
+                html += "<li><span class=\"path\">" + EscapeHtml(row.relativePath) +
+                        "</span>: <span class=\"reason\">" + EscapeHtml(row.error) +
+                        "</span></li>\n";
+        html += "</ul>\n</section>\n";
+    }
+    html += "</main>\n<script src=\"index.js\"></script>\n</body>\n</html>\n";
+    return html;
+}
+
+}  // namespace tarnwick::catalog

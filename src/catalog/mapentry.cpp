@@ -1,0 +1,201 @@
+#include "catalog/mapentry.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "base/boundedread.h"
+#include "catalog/catalogfiles.h"
+#include "catalog/htmltext.h"
+#include "catalog/mappage.h"
+#include "catalog/sha256.h"
+#include "imaging/bytesink.h"
+#include "imaging/pngwriter.h"
+#include "mappicture/hovertext.h"
+#include "mappicture/maprenderer.h"
+#include "mappicture/mapthumbnail.h"
+
+namespace tarnwick::catalog {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr int kThumbnailSide = 128;
+constexpr int kPictureSide = 512;
+constexpr size_t kSlugLength = 40;
+
+// Names of the files in a map's folder.
+constexpr const char* kPageFile = "index.html";
+constexpr const char* kThumbnailFile = "thumb.png";
+constexpr const char* kStartPictureFile = "start.png";
+constexpr const char* kUnitsPictureFile = "units.png";
+constexpr const char* kJsonFile = "map.json";
+// Written last: its presence with the right content says the folder is whole.
+constexpr const char* kStampFile = "stamp";
+
+std::string MapFolderUrl(const std::string& key) {
+    return "maps/" + key + "/";
+}
+
+uint64_t Number(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it != object.end() && it->is_number_unsigned() ? it->get<uint64_t>() : 0;
+}
+
+std::string Text(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void FillRow(const Json& json, CatalogRow& row) {
+    row.isMap = true;
+    row.description = Text(json, "description");
+    row.width = static_cast<int>(Number(json, "width"));
+    row.height = static_cast<int>(Number(json, "height"));
+    row.terrain = Text(json, "terrain");
+    row.players = static_cast<int>(Number(json, "playerCount"));
+    row.totalGold = Number(json, "totalGold");
+    row.totalOil = Number(json, "totalOil");
+    if (const auto s = json.find("statistics"); s != json.end() && s->is_object()) {
+        row.totalLumber = Number(*s, "totalLumber");
+        row.startMineMin = Number(*s, "startMineMin");
+        row.startMineMax = Number(*s, "startMineMax");
+    }
+}
+
+base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
+    VectorSink sink;
+    if (!EncodePng(picture, sink, PngEffort::Quick))
+        return base::Error(base::ErrorKind::Unsupported, path,
+                           "the picture cannot be stored as PNG");
+    return SaveIfChanged(
+        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()),
+        nullptr);
+}
+
+std::vector<HoverSite> SitesOf(const PudMap& map, const HoverRects& hover) {
+    std::vector<HoverSite> sites;
+    for (size_t i = 0; i < hover.gold.size(); ++i)
+        sites.push_back({hover.gold[i], GoldMineHoverText(map.GetGoldMine(i).amount)});
+    for (size_t i = 0; i < hover.oil.size(); ++i)
+        sites.push_back({hover.oil[i], OilPatchHoverText(map.GetOilPatch(i).amount)});
+    return sites;
+}
+
+// The map file as a link from its page: relative, so the catalogue and the
+// tree can move together; absolute when no relative path exists.
+std::string MapFileUrl(const std::string& path, const std::string& folder) {
+    std::error_code error;
+    const fs::path file = fs::absolute(path, error);
+    const fs::path from = fs::absolute(folder, error);
+    fs::path relative = file.lexically_relative(from);
+    if (relative.empty()) return "file://" + PathToUrl(file.string());
+    return PathToUrl(relative.generic_string());
+}
+
+}  // namespace
+
+std::string MapKey(const std::string& relativePath) {
+    std::string slug;
+    for (const char c : relativePath) {
+        if (slug.size() == kSlugLength) break;
+        const auto b = static_cast<unsigned char>(c);
+        const bool keep = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+                          (b >= '0' && b <= '9') || b == '-' || b == '_';
+        slug += keep ? c : '_';
+    }
+    return slug + '-' + Sha256Hex(relativePath).substr(0, 12);
+}
+
+base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
+                                      const MapEntryContext& context) {
+    CatalogRow row;
+    row.path = path;
+    row.relativePath = relativePath;
+    row.key = MapKey(relativePath);
+
+    const auto bytes = base::ReadFileBounded(path, base::kMaxMapBytes);
+    if (!bytes) {
+        row.error = bytes.Err().Reason();
+        return row;
+    }
+    row.sha256 = Sha256Hex(*bytes);
+    const std::string folder = context.outDir + "/" + MapFolderUrl(row.key);
+    const std::string stamp = row.sha256 + "\n" + context.generatorStamp + "\n";
+
+    // The same bytes catalogued by the same program: the folder stays as it is.
+    if (ReadSmallFile(folder + kStampFile) == stamp) {
+        if (const auto old = ReadSmallFile(folder + kJsonFile)) {
+            const Json json = Json::parse(*old, nullptr, false);
+            if (json.is_object()) {
+                FillRow(json, row);
+                return row;
+            }
+        }
+    }
+
+    PudMap map;
+    if (const base::Status loaded = map.LoadFromMemory(*bytes, path); !loaded) {
+        row.error = loaded.Err().Reason();
+        return row;
+    }
+    Json json = Json::parse(context.mapJson(map, path), nullptr, false);
+    if (!json.is_object()) json = Json::object();
+    const std::string url = MapFolderUrl(row.key);
+    json["relativePath"] = relativePath;
+    json["sha256"] = row.sha256;
+    json["page"] = url + kPageFile;
+    json["thumbnail"] = url + kThumbnailFile;
+    json["pictures"] = {{"startPositions", url + kStartPictureFile},
+                        {"allUnits", url + kUnitsPictureFile}};
+    FillRow(json, row);
+
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) return base::Error(base::ErrorKind::Io, folder, made.message());
+
+    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
+    MapPageContent page;
+    page.fileName = map.fileName;
+    page.relativePath = relativePath;
+    page.description = row.description;
+    page.pictureSide = kPictureSide;
+    page.mapFileUrl = MapFileUrl(path, folder);
+    if (const auto report = json.find("report"); report != json.end() && report->is_array())
+        for (const Json& line : *report)
+            if (line.is_string()) page.report.push_back(line.get<std::string>());
+
+    struct Mode {
+        ViewMode view;
+        const char* file;
+        const char* caption;
+    };
+    for (const Mode& mode : {Mode{ViewMode::StartPositions, kStartPictureFile, "Start positions"},
+                             Mode{ViewMode::AllUnits, kUnitsPictureFile, "All units"}}) {
+        RenderOptions options;
+        options.viewMode = mode.view;
+        options.scheme = SchemeOfEra(map.era);
+        HoverRects hover;
+        const gfx::Surface picture =
+            MapRenderer::ComposePicture(terrain, map, kPictureSide, options, hover);
+        if (base::Status saved = SavePng(folder + mode.file, picture); !saved) return saved.Err();
+        page.pictures.push_back({mode.file, mode.caption, SitesOf(map, hover)});
+    }
+    if (base::Status saved =
+            SavePng(folder + kThumbnailFile, ComposeThumbnail(terrain, map, kThumbnailSide));
+        !saved)
+        return saved.Err();
+    for (const auto& [file, content] :
+         {std::pair<const char*, std::string>{kPageFile, BuildMapPage(page)},
+          {kJsonFile, json.dump(-1, ' ', false, Json::error_handler_t::replace)},
+          {kStampFile, stamp}}) {
+        if (base::Status saved = SaveIfChanged(folder + file, content, nullptr); !saved)
+            return saved.Err();
+    }
+    row.rewritten = true;
+    return row;
+}
+
+}  // namespace tarnwick::catalog

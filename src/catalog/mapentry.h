@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/result.h"
+#include "pud/pudmap.h"
+
+namespace tarnwick::catalog {
+
+// The JSON object (one line) that `tarnwick-cli info --json` prints for a
+// map; handed in by the program so that the catalogue lists exactly the same
+// fields.
+using MapJsonFunction = std::function<std::string(const PudMap& map, const std::string& path)>;
+
+// What the index and maps.json need of one file of the tree.
+struct CatalogRow {
+    std::string path;          // as found under the operand
+    std::string relativePath;  // as listed, unique within the catalogue
+    std::string key;           // the map's folder below maps/
+    bool isMap = false;
+    std::string error;  // the reader's message when !isMap
+    std::string sha256;
+    std::string description;  // UTF-8
+    int width = 0;
+    int height = 0;
+    std::string terrain;
+    int players = 0;
+    uint64_t totalGold = 0;
+    uint64_t totalOil = 0;
+    uint64_t totalLumber = 0;
+    uint64_t startMineMin = 0;
+    uint64_t startMineMax = 0;
+    bool rewritten = false;   // this run wrote the map's files
+    std::string duplicateOf;  // relativePath of the first map with the same bytes
+};
+
+struct MapEntryContext {
+    std::string outDir;
+    MapJsonFunction mapJson;
+    // Changes whenever the program would write a map's files differently, so
+    // that a newer program redoes pages an older one wrote.
+    std::string generatorStamp;
+};
+
+// The folder name below maps/ for a relative path: readable, safe in a URL on
+// every file system, and unique (a digest of the path ends it).
+std::string MapKey(const std::string& relativePath);
+
+// Reads the file once, and writes the map's folder (pictures, page, JSON)
+// unless the folder already holds the output for these very bytes. A file
+// that is no map gives a row with its reason. A failure to write is returned.
+base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
+                                      const MapEntryContext& context);
+
+}  // namespace tarnwick::catalog

@@ -1,0 +1,113 @@
+// tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]: a static
+// web site over a tree of maps.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalog/catalog.h"
+#include "cli/commands.h"
+#include "cli/mapjson.h"
+#include "cli/optionparser.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+constexpr const char* kCatalogUsage =
+    "Usage: tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]\n"
+    "\n"
+    "Writes a catalogue of every map (*.pud, *.pud.gz) in the folders DIR and all\n"
+    "folders below them to OUTDIR, a web site to open from OUTDIR/index.html\n"
+    "without a network: a sortable, filterable list of the maps, a page per map\n"
+    "and maps.json. Files that are not maps are listed with the reason. Run again,\n"
+    "only what changed is written, and pages of maps that are gone are removed.\n"
+    "\n"
+    "  -o, --output OUTDIR   where the catalogue goes (made when missing)\n"
+    "  --title TEXT          the index page's heading (default \"Map catalogue\")\n"
+    "  -j, --jobs N          maps read at once (default: the number of cores)\n"
+    "\n"
+    "Exit status: 0 written, 1 a file could not be written, 2 usage error.\n";
+
+int Usage(const std::string& problem) {
+    return UsageError("catalog", problem, kCatalogUsage);
+}
+
+bool ParseJobs(const std::string& text, unsigned& jobs) {
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    jobs = static_cast<unsigned>(std::stoul(text));
+    return jobs >= 1 && jobs <= 1024;
+}
+
+// "\r123 of 231 maps, 85 maps/s" on a terminal, rewritten in place.
+class TerminalProgress {
+public:
+    TerminalProgress() : start_(std::chrono::steady_clock::now()) {}
+
+    void operator()(size_t done, size_t total) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
+        std::fprintf(stderr, "\r%zu of %zu maps, %.0f maps/s ", done, total, rate);
+        std::fflush(stderr);
+        shown_ = true;
+    }
+    void Finish() {
+        if (shown_) std::fputc('\n', stderr);
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    bool shown_ = false;
+};
+
+}  // namespace
+
+int RunCatalog(const std::vector<std::string>& args) {
+    enum { kHelp, kOutput, kTitle, kJobs };
+    static constexpr OptionSpec kOptions[] = {
+        {kHelp, "h", "help", false},
+        {kOutput, "o", "output", true},
+        {kTitle, "", "title", true},
+        {kJobs, "j", "jobs", true},
+    };
+    const ParsedArgs parsed = ParseArgs(args, kOptions);
+    if (!parsed.Ok()) return Usage(parsed.error);
+    if (parsed.Has(kHelp)) {
+        std::fputs(kCatalogUsage, stdout);
+        return kExitOk;
+    }
+    catalog::CatalogOptions options;
+    options.jobs = std::max(1u, std::thread::hardware_concurrency());
+    for (const ParsedOption& option : parsed.options) {
+        if (option.id == kOutput) options.outDir = option.value;
+        if (option.id == kTitle) options.title = option.value;
+        if (option.id == kJobs && !ParseJobs(option.value, options.jobs))
+            return Usage("--jobs needs a number from 1 to 1024");
+    }
+    if (options.outDir.empty()) return Usage("give the folder to write with -o OUTDIR");
+    if (parsed.operands.empty()) return Usage("give at least one folder of maps");
+    for (const std::string& operand : parsed.operands)
+        if (operand == "-")
+            return Usage("a catalogue is made from folders and files, not standard input");
+    options.operands = parsed.operands;
+    options.mapJson = MapToJson;
+
+    TerminalProgress progress;
+    if (::isatty(STDERR_FILENO))
+        options.progress = [&](size_t done, size_t total) { progress(done, total); };
+    const base::Result<catalog::CatalogSummary> built = catalog::BuildCatalog(options);
+    progress.Finish();
+    if (!built) {
+        std::fprintf(stderr, "tarnwick-cli: %s\n", built.Err().Text().c_str());
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace tarnwick::cli

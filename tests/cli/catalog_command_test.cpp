@@ -1,0 +1,180 @@
+// Runs tarnwick-cli catalog over a small tree made here and checks what it
+// writes: maps.json, the pages, the escaping of texts from the maps, and that
+// a second run over the same tree leaves every file alone.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "pud/gzipbytes.h"
+#include "pud/pudbuilder.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::PudBuilder;
+using Json = nlohmann::json;
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+Bytes Map(std::string_view description, uint16_t side, uint8_t people, uint16_t goldData) {
+    PudBuilder b;
+    std::vector<uint8_t> owners(8, 3);
+    for (uint8_t i = 0; i < people; ++i) owners[i] = 5;
+    b.Description(description).Dim(side, side).Era(1).Section("OWNR", owners);
+    b.Tiles(std::vector<uint16_t>(size_t{side} * side, 0x50));
+    b.Units({{0, 0, 0x5E, 0, 0}, {2, 2, 0x5C, 15, goldData}, {5, 5, 0x5D, 15, 2}});
+    return b.bytes();
+}
+
+// Time stamp and inode of every file below `root`, by relative path.
+std::map<std::string, std::pair<int64_t, ino_t>> Snapshot(const fs::path& root) {
+    std::map<std::string, std::pair<int64_t, ino_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        struct stat info {};
+        ::stat(entry.path().c_str(), &info);
+        files[fs::relative(entry.path(), root).string()] = {
+            int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec, info.st_ino};
+    }
+    return files;
+}
+
+class CatalogCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tarnwick_catalog_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        tree_ = dir_ / "tree";
+        out_ = dir_ / "site";
+        fs::create_directories(tree_ / "sub folder/deeper");
+        Write("a.pud", Map("<script>alert(1)</script> \"Caf\xE9\"", 32, 2, 4));
+        Write("copy.pud", Map("<script>alert(1)</script> \"Caf\xE9\"", 32, 2, 4));
+        Write("junk.pud", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'm', 'a', 'p'});
+        Write("notes.txt", Bytes{'x'});
+        Write("sub folder/\xC3\x89t\xC3\xA9 map.pud", Map("Summer", 64, 4, 40));
+        Write("sub folder/deeper/packed.pud.gz", test::Gzip(Map("Packed", 96, 3, 2)));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const Bytes& bytes) {
+        std::ofstream(tree_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
+    int Catalog(const std::vector<std::string>& args) {
+        std::string command = Quote(TARNWICK_CLI) + " catalog";
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        command += " 2>" + Quote((dir_ / "stderr").string());
+        const int raw = std::system(command.c_str());
+        err_ = Slurp(dir_ / "stderr");
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    fs::path dir_;
+    fs::path tree_;
+    fs::path out_;
+    std::string err_;
+};
+
+TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string(), "--title", "My <maps>", "--jobs", "2"}),
+              0)
+        << err_;
+    // Not a terminal: no progress.
+    EXPECT_EQ(err_, "");
+
+    const Json site = Json::parse(Slurp(out_ / "maps.json"));
+    EXPECT_EQ(site["schemaVersion"], 1);
+    EXPECT_EQ(site["title"], "My <maps>");
+    std::vector<std::string> paths;
+    for (const Json& map : site["maps"]) paths.push_back(map["relativePath"]);
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"a.pud", "copy.pud", "sub folder/deeper/packed.pud.gz",
+                                        "sub folder/\xC3\x89t\xC3\xA9 map.pud"}));
+    const Json& a = site["maps"][0];
+    EXPECT_EQ(a["description"], "<script>alert(1)</script> \"Caf\u00E9\"");
+    EXPECT_EQ(a["playerCount"], 2);
+    EXPECT_EQ(a["totalGold"], 10000);
+    EXPECT_EQ(a["sha256"].get<std::string>().size(), 64u);
+    EXPECT_EQ(a["duplicateOf"], nullptr);
+    EXPECT_EQ(site["maps"][1]["duplicateOf"], "a.pud");
+    EXPECT_EQ(site["maps"][1]["sha256"], a["sha256"]);
+    EXPECT_EQ(site["maps"][2]["width"], 96);
+    EXPECT_NE(site["maps"][2]["sha256"], a["sha256"]);
+    ASSERT_EQ(site["unreadable"].size(), 1u);
+    EXPECT_EQ(site["unreadable"][0]["relativePath"], "junk.pud");
+    EXPECT_EQ(site["unreadable"][0]["error"], "Not a Warcraft II PUD file");
+
+    for (const Json& map : site["maps"]) {
+        for (const char* file : {"page", "thumbnail"})
+            EXPECT_TRUE(fs::is_regular_file(out_ / map[file].get<std::string>())) << map[file];
+        for (const auto& [mode, file] : map["pictures"].items())
+            EXPECT_TRUE(fs::is_regular_file(out_ / file.get<std::string>())) << mode;
+    }
+    for (const char* file : {"index.html", "catalog.css", "index.js", "page.js"})
+        EXPECT_TRUE(fs::is_regular_file(out_ / file)) << file;
+
+    // Texts from the maps show as text: the only script elements are ours.
+    const std::string index = Slurp(out_ / "index.html");
+    const std::string page = Slurp(out_ / a["page"].get<std::string>());
+    for (const std::string& html : {index, page}) {
+        EXPECT_EQ(html.find("<script>alert"), std::string::npos);
+        EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &quot;Caf\xC3\xA9&quot;"),
+                  std::string::npos);
+    }
+    EXPECT_NE(index.find("<h1>My &lt;maps&gt;</h1>"), std::string::npos);
+    EXPECT_NE(index.find("Showing 4 of 4 maps"), std::string::npos);
+    EXPECT_NE(index.find("junk.pud</span>: <span class=\"reason\">Not a Warcraft II PUD file"),
+              std::string::npos);
+    EXPECT_NE(page.find("title=\"Gold Mine: 10,000\""), std::string::npos);
+    EXPECT_NE(page.find("Total Gold:   10,000 (1 mines)"), std::string::npos);
+
+    const auto before = Snapshot(out_);
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string(), "--title", "My <maps>"}), 0) << err_;
+    EXPECT_EQ(Snapshot(out_), before);
+
+    // A map gone takes its folder with it; the others stay untouched.
+    fs::remove(tree_ / "copy.pud");
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string(), "--title", "My <maps>"}), 0) << err_;
+    const auto after = Snapshot(out_);
+    const std::string gone = site["maps"][1]["page"].get<std::string>();
+    EXPECT_FALSE(fs::exists(out_ / gone));
+    const std::string kept = a["thumbnail"].get<std::string>();
+    EXPECT_EQ(after.at(kept), before.at(kept));
+    EXPECT_NE(after.at("maps.json"), before.at("maps.json"));
+}
+
+TEST_F(CatalogCommand, RefusesBadUsage) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{tree_.string()},
+                                               {"-o", out_.string()},
+                                               {tree_.string(), "-o", out_.string(), "--jobs", "0"},
+                                               {"-", "-o", out_.string()}}) {
+        EXPECT_EQ(Catalog(args), 2);
+        EXPECT_NE(err_.find("Usage: tarnwick-cli catalog"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(out_));
+}
+
+}  // namespace
+}  // namespace tarnwick
