@@ -126,11 +126,7 @@ void CPudTextView::paintEvent(QPaintEvent*) {
 
 QString CPudTextView::ReportText() const {
     QString text;
-    if (m_doc.GetMap() == nullptr) return text;
-    for (const std::string& line : m_doc.GetReportLines()) {
-        text += DecodeWindows1252(line);
-        text += u'\n';
-    }
+    for (const QString& line : m_lines) text += line + u'\n';
     return text;
 }
 

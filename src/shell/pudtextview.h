@@ -31,8 +31,8 @@ public:
     int ExtentHeight() const { return m_cyExtent; }
     const QFont& ReportFont() const { return m_font; }
 
-    // The whole report as text, a line feed after every line; empty while no
-    // map is loaded.
+    // The whole report as the last Refresh measured it, a line feed after
+    // every line; empty while no map is loaded.
     QString ReportText() const;
     // The selected part of the report, lines separated by line feeds; empty
     // when nothing is selected.

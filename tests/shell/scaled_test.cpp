@@ -1,4 +1,4 @@
-// The window on a display scaled by 2: this program runs with QT_SCALE_FACTOR=2.
+// The window on a display scaled by 2.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +13,11 @@
 namespace tarnwick {
 namespace {
 
+// Set before the program's QApplication is made, which reads it once.
+const bool kScaledByTwo = qputenv("QT_SCALE_FACTOR", "2");
+
 TEST(ScaledDisplay, ScreenSizePictureHasTheSideTheScreenShows) {
+    ASSERT_TRUE(kScaledByTwo);
     test::TempDir dir;
     test::FrameUnderTest ut{dir};
     CMainFrame& frame = *ut.frame;
