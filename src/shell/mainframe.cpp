@@ -184,6 +184,13 @@ void CMainFrame::CreateMenus() {
     edit->addAction(m_actions[ID_EDIT_COPY_PICTURE]);
     edit->addAction(m_actions[ID_EDIT_COPY_SUMMARY]);
 
+    // The report's own menu: copy what is selected (or all of it), select all.
+    auto* selectAll = new QAction(QStringLiteral("Select &All"), m_textView);
+    connect(selectAll, &QAction::triggered, m_textView, &CPudTextView::SelectAll);
+    m_textView->addAction(m_actions[ID_EDIT_COPY]);
+    m_textView->addAction(selectAll);
+    m_textView->setContextMenuPolicy(Qt::ActionsContextMenu);
+
     QMenu* navigate = menuBar()->addMenu(QStringLiteral("&Navigate"));
     navigate->addAction(m_actions[ID_NAVIGATE_FIRST]);
     navigate->addAction(m_actions[ID_NAVIGATE_LAST]);
