@@ -32,7 +32,7 @@ public:
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
     // Modal multi-select open dialog: title and confirm button "Browse", one
-    // filter "Pud Files (*.pud)" matching ".pud" in any letter case, files need
+    // filter "Pud Files (*.pud *.pud.gz)" matching either in any letter case, files need
     // not exist. nullopt on cancel. The document checks the size of the pick.
     virtual std::optional<BrowseSelection> RunBrowseDialog() = 0;
     // Modal save dialog for the info file: `proposedName` as initial name,

@@ -251,12 +251,13 @@ namespace {
 // True when `path` is a regular file that starts as a gzip stream does. Only a
 // regular file can be looked at first and read afterwards.
 bool IsGzipFile(const std::string& path) {
+    // Never open anything else: a FIFO opened here would be lost to the reader.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return false;
-    struct stat info {};
     uint8_t magic[2] = {};
-    const bool gzip = ::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-                      std::fread(magic, 1, 2, file) == 2 && LooksGzipped(magic);
+    const bool gzip = std::fread(magic, 1, 2, file) == 2 && LooksGzipped(magic);
     std::fclose(file);
     return gzip;
 }
@@ -312,7 +313,10 @@ bool PudMap::ReadFromMemory(std::span<const uint8_t> bytes, const std::string& p
                             MessageSink& sink) {
     const base::Status loaded = LoadFromMemory(bytes, path);
     if (loaded) return true;
-    sink.ShowMessage(loaded.Err().Reason());
+    // The window's fixed message for anything that does not read as a map; a
+    // stream stopped at the size bound says so, as no fixed message fits it.
+    sink.ShowMessage(loaded.Err().Kind() == base::ErrorKind::Format ? std::string(kMsgNotAPud)
+                                                                    : loaded.Err().Reason());
     return false;
 }
 

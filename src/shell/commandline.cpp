@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "pud/mapfilename.h"
+
 namespace tarnwick {
 
 namespace {
@@ -23,18 +25,6 @@ std::string_view SwitchName(std::string_view arg) {
     return {};
 }
 
-bool EndsWithPud(const std::string& name) {
-    if (name.size() < 4) return false;
-    const std::string_view tail = std::string_view(name).substr(name.size() - 4);
-    constexpr std::string_view kExt = ".pud";
-    for (size_t i = 0; i < 4; ++i) {
-        char c = tail[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kExt[i]) return false;
-    }
-    return true;
-}
-
 bool IsDirectory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
@@ -51,7 +41,7 @@ std::vector<std::string> PudFilesInDirectory(const std::string& directory) {
         if (ec) break;
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
-        if (EndsWithPud(it->path().filename().string())) files.push_back(it->path().string());
+        if (IsMapFileName(it->path().filename().string())) files.push_back(it->path().string());
     }
     return files;
 }

@@ -12,7 +12,8 @@ namespace tarnwick {
 inline constexpr const char* kAppTitle = "Tarnwick";
 inline constexpr const char* kMsgReady = "Ready";
 inline constexpr const char* kRecentFilePlaceholder = "Recent File";
-inline constexpr const char* kPudFileFilter = "Pud Files (*.pud)";
+// Gzip-compressed maps are listed beside plain ones.
+inline constexpr const char* kPudFileFilter = "Pud Files (*.pud *.pud.gz)";
 inline constexpr const char* kAllFilesFilter = "All Files (*)";
 
 // Ids of the greyed hint entry and of the status panes that are not commands.

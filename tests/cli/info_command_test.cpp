@@ -238,7 +238,7 @@ TEST_F(InfoCommand, WalksFoldersAndReadsGzippedMaps) {
     run = Info({cut, bomb});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(cut + ": the gzip data ends early"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(cut + ": Not a Warcraft II PUD file"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(bomb + ": larger than 64 MB"), std::string::npos) << run.err;
 }
 

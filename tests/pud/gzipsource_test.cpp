@@ -151,11 +151,12 @@ TEST_P(GzippedMapRefusal, SaysWhyAndKeepsNothing) {
     EXPECT_EQ(loaded.Err().Kind(), c.kind) << c.what;
     EXPECT_NE(loaded.Err().Reason().find(c.reasonHas), std::string::npos) << loaded.Err().Reason();
     EXPECT_EQ(map.width, 0) << c.what;
-    // The window's message box gets the same reason.
+    // The window's message box keeps its fixed text for what is no map.
     test::RecordingSink sink;
     EXPECT_FALSE(map.ReadFromMemory(c.bytes, "m.pud.gz", sink));
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], loaded.Err().Reason());
+    EXPECT_EQ(sink.messages[0],
+              c.kind == base::ErrorKind::Format ? kMsgNotAPud : loaded.Err().Reason());
 }
 
 Bytes MapThenZeros() {

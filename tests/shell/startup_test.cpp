@@ -68,12 +68,12 @@ TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
     EXPECT_EQ(browse->windowTitle(), "Browse");
     EXPECT_EQ(browse->labelText(QFileDialog::Accept), "Browse");
     EXPECT_EQ(browse->fileMode(), QFileDialog::ExistingFiles);
-    EXPECT_EQ(browse->nameFilters(), QStringList{"Pud Files (*.pud)"});
+    EXPECT_EQ(browse->nameFilters(), QStringList{"Pud Files (*.pud *.pud.gz)"});
 
     std::unique_ptr<QFileDialog> open(CreateOpenDialog(nullptr));
     EXPECT_EQ(open->windowTitle(), "Open");
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(open->nameFilters().value(0), "Pud Files (*.pud)");
+    EXPECT_EQ(open->nameFilters().value(0), "Pud Files (*.pud *.pud.gz)");
 
     std::unique_ptr<QFileDialog> save(CreateSaveInfoDialog(nullptr, "DUEL.txt"));
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
