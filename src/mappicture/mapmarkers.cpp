@@ -1,6 +1,9 @@
 // MapRenderer::DrawMarkers: gold mines, oil patches, then per player either its
 // start position or all its units. Later marks cover earlier ones.
 #include <array>
+#include <deque>
+
+#include "gfx/ellipsestamp.h"
 
 #include "mappicture/maprenderer.h"
 #include "mappicture/markerscale.h"
@@ -83,6 +86,27 @@ void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerS
     }
 }
 
+// A map may hold a million units but only a few sizes of them: each size's
+// ellipse is worked out once and stamped wherever a unit of that size stands.
+class UnitShapes {
+public:
+    // The stamp for a square box; null for a box cut short at the edge of the
+    // int range, which Surface::Ellipse draws itself.
+    const gfx::EllipseStamp* For(const gfx::Rect& box) {
+        const int64_t w = int64_t{box.right} - box.left;
+        if (w != int64_t{box.bottom} - box.top || w <= 0 || w > kMaxStampSide) return nullptr;
+        for (const gfx::EllipseStamp& stamp : stamps_)
+            if (stamp.Width() == w) return &stamp;
+        return &stamps_.emplace_back(static_cast<int>(w), static_cast<int>(w));
+    }
+
+private:
+    // A unit's box is at most four tiles of the largest picture; anything
+    // larger is no unit marker worth keeping a table for.
+    static constexpr int64_t kMaxStampSide = 1 << 16;
+    std::deque<gfx::EllipseStamp> stamps_;  // a deque keeps handed-out pointers valid
+};
+
 }  // namespace
 
 void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side, int x0, int y0,
@@ -99,6 +123,7 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
                            print ? inks.navy : inks.yellow);
     hover.oil = DrawSites(target, map.oilPatches, scale, x0, y0, kOilPatchType, inks.navy);
 
+    UnitShapes unitShapes;
     const StartMarkerGeometry start{scale.Pixels(3), scale.PenWidth(), side};
     for (int p = 0; p < kPlayerSlots; ++p) {
         const PlayerSlot& slot = map.players[p];
@@ -110,8 +135,12 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
         }
         const uint8_t brush = print ? inks.navy : inks.player[p];
         for (const PudUnit& unit : map.playerUnits[p]) {
-            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, UnitTypeSize(unit.type)),
-                           gfx::kNullPen, brush);
+            const gfx::Rect box = SiteBox(scale, x0, y0, unit.x, unit.y, UnitTypeSize(unit.type));
+            if (const gfx::EllipseStamp* stamp = unitShapes.For(box)) {
+                stamp->Draw(target, box.left, box.top, brush);
+            } else {
+                target.Ellipse(box, gfx::kNullPen, brush);
+            }
         }
     }
 }
