@@ -25,9 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ChildRun {
-    bool ok = false;
+    int exitStatus = -1;  // -1: did not run or did not end normally
     double peakMegabytes = 0;
+    double cpuSeconds = 0;  // user and system time of the child
 };
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 ChildRun RunCli(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -39,6 +44,7 @@ ChildRun RunCli(const std::vector<std::string>& args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int started =
         posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -47,7 +53,8 @@ ChildRun RunCli(const std::vector<std::string>& args) {
     int status = 0;
     struct rusage usage {};
     if (::wait4(child, &status, 0, &usage) != child) return {};
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss / 1024.0};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss / 1024.0,
+            Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 // A map file in the temporary folder for the length of the run.
@@ -60,26 +67,34 @@ struct TemporaryMap {
 };
 
 // A 128 x 128 map whose unit section holds a million records, spread over the
-// eight players: about 8 MB of file.
+// eight players: about 8 MB of file. Made in a child process, so that this
+// process never holds it: a spawned child's peak counts its parent's memory
+// until it executes the program.
 TemporaryMap WriteMillionUnitMap() {
-    test::PudBuilder b;
-    b.Dim(128, 128).Era(0).Description("A million units").Owners({5, 5, 5, 5, 5, 5, 5, 5});
-    b.Tiles(std::vector<uint16_t>(128 * 128, 0x0050));
-    std::vector<test::PudBuilder::Record> units;
-    units.reserve(1000000);
-    uint32_t seed = 1;
-    for (int i = 0; i < 1000000; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        units.push_back(
-            {static_cast<uint16_t>(seed % 126), static_cast<uint16_t>((seed >> 8) % 126),
-             static_cast<uint8_t>((seed >> 16) % 0x69), static_cast<uint8_t>(i % 8), 0});
-    }
-    b.Units(units);
     TemporaryMap map{fs::temp_directory_path() /
                      ("tarnwick-bench-" + std::to_string(::getpid()) + ".pud")};
-    std::ofstream(map.path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.bytes().data()),
-               static_cast<std::streamsize>(b.bytes().size()));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        test::PudBuilder b;
+        b.Dim(128, 128).Era(0).Description("A million units").Owners({5, 5, 5, 5, 5, 5, 5, 5});
+        b.Tiles(std::vector<uint16_t>(128 * 128, 0x0050));
+        std::vector<test::PudBuilder::Record> units;
+        units.reserve(1000000);
+        uint32_t seed = 1;
+        for (int i = 0; i < 1000000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            units.push_back(
+                {static_cast<uint16_t>(seed % 126), static_cast<uint16_t>((seed >> 8) % 126),
+                 static_cast<uint8_t>((seed >> 16) % 0x69), static_cast<uint8_t>(i % 8), 0});
+        }
+        b.Units(units);
+        std::ofstream(map.path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.bytes().data()),
+                   static_cast<std::streamsize>(b.bytes().size()));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
     return map;
 }
 
@@ -106,15 +121,18 @@ void BM_InfoPeakMemoryMillionUnits(benchmark::State& state) {
     if (json) args.push_back("--json");
     args.push_back(MillionUnitMap());
     double peak = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const ChildRun run = RunCli(args);
-        if (!run.ok) {
+        if (run.exitStatus != 0) {
             state.SkipWithError("tarnwick-cli failed");
             return;
         }
         peak = std::max(peak, run.peakMegabytes);
+        cpu += run.cpuSeconds;
     }
     state.counters["peak_MB"] = peak;
+    state.counters["child_cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InfoPeakMemoryMillionUnits)
     ->ArgName("json")
@@ -133,12 +151,17 @@ void BM_InfoOverCorpus(benchmark::State& state) {
     std::vector<std::string> args = {"info"};
     if (state.range(0) != 0) args.push_back("--json");
     args.insert(args.end(), maps.begin(), maps.end());
+    double cpu = 0;
     for (auto _ : state) {
-        if (!RunCli(args).ok) {
+        // The corpus holds some files that are no maps on purpose: status 1.
+        const ChildRun run = RunCli(args);
+        if (run.exitStatus != 0 && run.exitStatus != 1) {
             state.SkipWithError("tarnwick-cli failed");
             return;
         }
+        cpu += run.cpuSeconds;
     }
+    state.counters["child_cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["maps"] = static_cast<double>(maps.size());
 }
 BENCHMARK(BM_InfoOverCorpus)

@@ -7,101 +7,95 @@
 
 namespace tarnwick::cli {
 
-void JsonWriter::BeforeValue() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
+namespace {
+
+// True when `text` can be copied as it is: no byte that needs escaping or
+// checking (controls, quote, backslash, DEL and everything beyond ASCII).
+bool PlainAscii(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
     }
-    if (!hasValue_.empty()) {
-        if (hasValue_.back()) Put(',');
-        hasValue_.back() = true;
-    }
+    return true;
 }
 
-void JsonWriter::BeginObject() {
-    BeforeValue();
-    Put('{');
-    hasValue_.push_back(false);
-}
+}  // namespace
 
-void JsonWriter::EndObject() {
-    hasValue_.pop_back();
-    Put('}');
-}
-
-void JsonWriter::BeginArray() {
-    BeforeValue();
-    Put('[');
-    hasValue_.push_back(false);
-}
-
-void JsonWriter::EndArray() {
-    hasValue_.pop_back();
-    Put(']');
+void JsonWriter::Flush() {
+    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+    buffer_.clear();
 }
 
 void JsonWriter::Key(std::string_view name) {
-    String(name);
-    Put(':');
+    BeforeValue();
+    buffer_ += '"';
+    buffer_.append(name);
+    buffer_.append("\":", 2);
     afterKey_ = true;
 }
 
 void JsonWriter::String(std::string_view utf8) {
     BeforeValue();
-    std::string out;
-    out.reserve(utf8.size() + 2);
-    out += '"';
+    buffer_ += '"';
+    if (PlainAscii(utf8)) {
+        buffer_.append(utf8);
+    } else {
+        AppendEscaped(utf8);
+    }
+    buffer_ += '"';
+    if (buffer_.size() >= kFlushAt) Flush();
+}
+
+void JsonWriter::AppendEscaped(std::string_view utf8) {
     for (size_t pos = 0; pos < utf8.size();) {
         const char32_t cp = base::NextCodePoint(utf8, pos);
         switch (cp) {
             case '"':
-                out += "\\\"";
+                buffer_ += "\\\"";
                 break;
             case '\\':
-                out += "\\\\";
+                buffer_ += "\\\\";
                 break;
             case '\b':
-                out += "\\b";
+                buffer_ += "\\b";
                 break;
             case '\f':
-                out += "\\f";
+                buffer_ += "\\f";
                 break;
             case '\n':
-                out += "\\n";
+                buffer_ += "\\n";
                 break;
             case '\r':
-                out += "\\r";
+                buffer_ += "\\r";
                 break;
             case '\t':
-                out += "\\t";
+                buffer_ += "\\t";
                 break;
             default:
                 if (IsTerminalControl(cp)) {
                     static constexpr char kHex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[cp >> 4];
-                    out += kHex[cp & 0xF];
+                    buffer_ += "\\u00";
+                    buffer_ += kHex[cp >> 4];
+                    buffer_ += kHex[cp & 0xF];
                 } else {
-                    base::AppendUtf8(cp, out);
+                    base::AppendUtf8(cp, buffer_);
                 }
         }
     }
-    out += '"';
-    Put(out);
 }
 
 void JsonWriter::Number(int64_t value) {
     BeforeValue();
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    Put(std::string_view(text, static_cast<size_t>(end - text)));
+    buffer_.append(text, static_cast<size_t>(end - text));
 }
 
 void JsonWriter::Number(uint64_t value) {
     BeforeValue();
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    Put(std::string_view(text, static_cast<size_t>(end - text)));
+    buffer_.append(text, static_cast<size_t>(end - text));
 }
 
 }  // namespace tarnwick::cli

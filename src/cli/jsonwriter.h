@@ -13,17 +13,22 @@ namespace tarnwick::cli {
 // any size needs no tree in memory. The caller nests Begin/End calls properly
 // and puts a Key before each value inside an object; commas come by themselves.
 //
-// Strings are taken as UTF-8: bytes that are not UTF-8 are written as U+FFFD,
-// and every control character (C0, DEL and C1) is escaped, so the text is
-// valid JSON and harmless on a terminal.
+// String values are taken as UTF-8: bytes that are not UTF-8 are written as
+// U+FFFD, and every control character (C0, DEL and C1) is escaped, so the text
+// is valid JSON and harmless on a terminal. Keys are the program's own ASCII
+// names and are written as they are.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out) : out_(out) {}
+    explicit JsonWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
+    // Hands what is still buffered to the stream.
+    ~JsonWriter() { Flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
-    void BeginObject();
-    void EndObject();
-    void BeginArray();
-    void EndArray();
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
     void Key(std::string_view name);
     void String(std::string_view utf8);
     void Number(int64_t value);
@@ -49,13 +54,36 @@ public:
     }
 
 private:
-    void BeforeValue();
-    void Put(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), out_); }
-    void Put(char c) { std::fputc(c, out_); }
+    // A comma before every value but the first of its object or array; none
+    // between a key and its value.
+    void BeforeValue() {
+        if (afterKey_) {
+            afterKey_ = false;
+        } else if (!hasValue_.empty()) {
+            if (hasValue_.back()) buffer_ += ',';
+            hasValue_.back() = 1;
+        }
+    }
+    void Open(char bracket) {
+        BeforeValue();
+        buffer_ += bracket;
+        hasValue_.push_back(0);
+    }
+    void Close(char bracket) {
+        hasValue_.pop_back();
+        buffer_ += bracket;
+        if (buffer_.size() >= kFlushAt) Flush();
+    }
+    void AppendEscaped(std::string_view utf8);
+    void Flush();
 
+    // Output is gathered here and handed to the stream in large pieces: a
+    // million small stdio calls cost more than the JSON itself.
+    static constexpr size_t kFlushAt = 64 * 1024;
     std::FILE* out_;
+    std::string buffer_;
     // One entry per open object or array: whether it holds a value yet.
-    std::vector<bool> hasValue_;
+    std::vector<uint8_t> hasValue_;
     bool afterKey_ = false;
 };
 

@@ -38,8 +38,10 @@ TEST(TerminalSafe, ControlsAndBadBytesBecomeReplacementCharacters) {
 template <typename F>
 std::string JsonOf(F write) {
     std::FILE* file = std::tmpfile();
-    JsonWriter json(file);
-    write(json);
+    {
+        JsonWriter json(file);
+        write(json);
+    }  // the writer hands the rest of its output over as it goes
     std::fflush(file);
     std::rewind(file);
     std::string text;
