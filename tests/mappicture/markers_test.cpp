@@ -194,6 +194,14 @@ TEST(Markers, StampedUnitsMatchEllipsesDrawnOneByOne) {
         }
     }
     map.playerUnits[2].push_back({65535, 65535, 0x4A, 0});  // far outside the picture
+    // Units stacked on the same place, within a player and across players, and
+    // one on an empty slot that must not hide anything.
+    for (int u = 0; u < 40; ++u) {
+        map.playerUnits[7].push_back(map.playerUnits[0][u]);
+        map.playerUnits[0].push_back(map.playerUnits[0][u + 40]);
+        map.playerUnits[2].insert(map.playerUnits[2].begin(), map.playerUnits[7][u]);
+    }
+    map.playerUnits[5].push_back(map.playerUnits[0][3]);
     for (const int side : {64, 512, 1000, 2048}) {
         for (const auto& [x0, y0] : {std::pair{0, 0}, std::pair{-37, 21}}) {
             gfx::Surface stamped(side, side);
