@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -276,6 +277,15 @@ TEST_F(PictureCommands, WritesThroughFifosAndLinks) {
     ::close(::open(outFifo.c_str(), O_WRONLY | O_NONBLOCK));
     reader.join();
     EXPECT_EQ(received, expected);
+
+    // Standard output into a pipe: nothing to read back, no name to go by; the
+    // picture comes out as GIF.
+    const std::string piped = (dir_ / "piped").string();
+    const std::string command = std::string("'") + TARNWICK_CLI + "' picture '" + map_ +
+                                "' -o /dev/stdout --size 32 | cat > '" + piped + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(FileBytes(piped), expected);
+    fs::remove(piped);
 
     const std::string inFifo = (dir_ / "in.fifo").string();
     ASSERT_EQ(::mkfifo(inFifo.c_str(), 0600), 0);
