@@ -1,6 +1,7 @@
 #include "cli/jsonwriter.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "base/utf8.h"
 #include "cli/terminaltext.h"
@@ -22,28 +23,40 @@ bool PlainAscii(std::string_view text) {
 }  // namespace
 
 void JsonWriter::Flush() {
-    if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-    buffer_.clear();
+    if (used_ > 0) std::fwrite(buffer_.get(), 1, used_, out_);
+    used_ = 0;
+}
+
+void JsonWriter::Put(std::string_view bytes) {
+    if (bytes.size() > kCapacity - used_) {
+        Flush();
+        if (bytes.size() > kCapacity) {
+            std::fwrite(bytes.data(), 1, bytes.size(), out_);
+            return;
+        }
+    }
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 void JsonWriter::Key(std::string_view name) {
     BeforeValue();
-    buffer_ += '"';
-    buffer_.append(name);
-    buffer_.append("\":", 2);
+    Put('"');
+    Put(name);
+    Put('"');
+    Put(':');
     afterKey_ = true;
 }
 
 void JsonWriter::String(std::string_view utf8) {
     BeforeValue();
-    buffer_ += '"';
+    Put('"');
     if (PlainAscii(utf8)) {
-        buffer_.append(utf8);
+        Put(utf8);
     } else {
         AppendEscaped(utf8);
     }
-    buffer_ += '"';
-    if (buffer_.size() >= kFlushAt) Flush();
+    Put('"');
 }
 
 void JsonWriter::AppendEscaped(std::string_view utf8) {
@@ -51,34 +64,36 @@ void JsonWriter::AppendEscaped(std::string_view utf8) {
         const char32_t cp = base::NextCodePoint(utf8, pos);
         switch (cp) {
             case '"':
-                buffer_ += "\\\"";
+                Put("\\\"");
                 break;
             case '\\':
-                buffer_ += "\\\\";
+                Put("\\\\");
                 break;
             case '\b':
-                buffer_ += "\\b";
+                Put("\\b");
                 break;
             case '\f':
-                buffer_ += "\\f";
+                Put("\\f");
                 break;
             case '\n':
-                buffer_ += "\\n";
+                Put("\\n");
                 break;
             case '\r':
-                buffer_ += "\\r";
+                Put("\\r");
                 break;
             case '\t':
-                buffer_ += "\\t";
+                Put("\\t");
                 break;
             default:
                 if (IsTerminalControl(cp)) {
                     static constexpr char kHex[] = "0123456789abcdef";
-                    buffer_ += "\\u00";
-                    buffer_ += kHex[cp >> 4];
-                    buffer_ += kHex[cp & 0xF];
+                    Put("\\u00");
+                    Put(kHex[cp >> 4]);
+                    Put(kHex[cp & 0xF]);
                 } else {
-                    base::AppendUtf8(cp, buffer_);
+                    std::string encoded;
+                    base::AppendUtf8(cp, encoded);
+                    Put(encoded);
                 }
         }
     }
@@ -88,14 +103,14 @@ void JsonWriter::Number(int64_t value) {
     BeforeValue();
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    buffer_.append(text, static_cast<size_t>(end - text));
+    Put(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 void JsonWriter::Number(uint64_t value) {
     BeforeValue();
     char text[24];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    buffer_.append(text, static_cast<size_t>(end - text));
+    Put(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
 }  // namespace tarnwick::cli

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,7 +20,7 @@ namespace tarnwick::cli {
 // names and are written as they are.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
+    explicit JsonWriter(std::FILE* out) : out_(out) {}
     // Hands what is still buffered to the stream.
     ~JsonWriter() { Flush(); }
     JsonWriter(const JsonWriter&) = delete;
@@ -60,28 +61,33 @@ private:
         if (afterKey_) {
             afterKey_ = false;
         } else if (!hasValue_.empty()) {
-            if (hasValue_.back()) buffer_ += ',';
+            if (hasValue_.back()) Put(',');
             hasValue_.back() = 1;
         }
     }
     void Open(char bracket) {
         BeforeValue();
-        buffer_ += bracket;
+        Put(bracket);
         hasValue_.push_back(0);
     }
     void Close(char bracket) {
         hasValue_.pop_back();
-        buffer_ += bracket;
-        if (buffer_.size() >= kFlushAt) Flush();
+        Put(bracket);
     }
+    // Output is gathered in a buffer and handed to the stream in large pieces:
+    // a million small stdio calls cost more than the JSON itself.
+    void Put(char c) {
+        if (used_ == kCapacity) Flush();
+        buffer_[used_++] = c;
+    }
+    void Put(std::string_view bytes);
     void AppendEscaped(std::string_view utf8);
     void Flush();
 
-    // Output is gathered here and handed to the stream in large pieces: a
-    // million small stdio calls cost more than the JSON itself.
-    static constexpr size_t kFlushAt = 64 * 1024;
+    static constexpr size_t kCapacity = 64 * 1024;
     std::FILE* out_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacity);
+    size_t used_ = 0;
     // One entry per open object or array: whether it holds a value yet.
     std::vector<uint8_t> hasValue_;
     bool afterKey_ = false;
