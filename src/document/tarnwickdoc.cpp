@@ -31,7 +31,8 @@ std::string FullPath(const std::string& path) {
     return ec ? path : full.lexically_normal().string();
 }
 
-std::string FileNameOf(const std::string& path) {
+// The window's title for a document at full path `path`: its last component.
+std::string TitleOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -89,7 +90,7 @@ OpenOutcome CTarnwickDoc::OpenFromShell(const std::string& path, bool fromRecent
         return OpenOutcome::Failed;
     }
     m_strPathName = full;
-    SetTitle(FileNameOf(full));
+    SetTitle(TitleOf(full));
     m_shell.AddToRecentFiles(full);
     m_shell.InvalidateAllViews();
     return OpenOutcome::Loaded;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/boundedread.h"
+#include "gfx/nearestcolour.h"
 
 #include "imaging/bmppicture.h"
 #include "imaging/bufferedfile.h"
@@ -37,10 +38,6 @@ bool Picture::Load(gfx::Surface* screen, uint16_t flags) {
     const auto bytes = base::ReadFileBounded(fileName_, kMaxPictureFileBytes);
     if (!bytes) return false;
     return LoadFrom(*bytes, screen, flags);
-}
-
-bool Picture::Save(const char*) {
-    return true;
 }
 
 bool Picture::ReadHeader(std::span<const uint8_t>) {
@@ -221,7 +218,7 @@ bool Picture::EncodeTo(ByteSink& sink) const {
     return hasImage_ && Encode(sink);
 }
 
-bool Picture::WriteFile(const char* fileName) const {
+bool Picture::Save(const char* fileName) const {
     return WriteToFile(fileName ? std::string(fileName) : fileName_).Ok();
 }
 
@@ -287,7 +284,6 @@ gfx::Surface Picture::ConvertToDisplay(const gfx::Surface& source,
 
 bool Picture::MakeImage(gfx::Surface* screen, uint16_t flags) {
     if (pixels_.empty()) return false;
-    realizeFlags_ = flags;
     bitmap_ = ExpandPixels();
     bitmap_.Palette() = Palette256();
     displayBitmap_ = gfx::Surface();
@@ -331,24 +327,7 @@ bool Picture::MakeImage(gfx::Surface* screen, uint16_t flags) {
 
 int Picture::NearestColour(std::span<const gfx::Rgb> table, int index) const {
     if (index < 0 || index >= static_cast<int>(palette_.size())) return 0;
-    return tarnwick::NearestColour(table, palette_[static_cast<size_t>(index)]);
-}
-
-int NearestColour(std::span<const gfx::Rgb> table, gfx::Rgb c) {
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i] == c) return static_cast<int>(i);
-    int64_t best = 30'000'000;
-    int result = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const int64_t dr = table[i].r - c.r, dg = table[i].g - c.g, db = table[i].b - c.b;
-        const int64_t d = dr * dr + dg * dg + db * db;
-        if (d < best) {
-            best = d;
-            result = static_cast<int>(i);
-            if (d == 0) break;
-        }
-    }
-    return result;
+    return gfx::NearestColour(table, palette_[static_cast<size_t>(index)]);
 }
 
 }  // namespace tarnwick

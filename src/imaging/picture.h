@@ -46,11 +46,11 @@ public:
     // was not loaded, the file cannot be read, or its pixel data are refused.
     virtual bool Load(gfx::Surface* screen, uint16_t flags);
 
-    // Writes the picture to `fileName`, or to FileName() when null. The base
-    // version writes nothing and returns true; every format returns false when
-    // the picture has no image or the file cannot be written, leaving any file
-    // that was there untouched.
-    virtual bool Save(const char* fileName = nullptr);
+    // Writes the picture to `fileName`, or to FileName() when null, in the
+    // picture's format. False when the picture has no image, its format cannot
+    // encode it, or the file cannot be written, leaving any file that was there
+    // untouched.
+    bool Save(const char* fileName = nullptr) const;
 
     // Makes the picture a copy of the rectangle (x1, y1)-(x2, y2) of `surface`,
     // both corners included, with the surface's 256-entry palette. False (the
@@ -98,7 +98,6 @@ public:
     const std::string& FileName() const { return fileName_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    int Planes() const { return planes_; }
     int BitsPerPixel() const { return bitsPerPixel_; }
     int ColourCount() const { return colourCount_; }
     int BytesPerRow() const { return bytesPerRow_; }
@@ -124,8 +123,6 @@ protected:
     // Construction steps of every format: remember the name, and for an existing
     // file read its header and palette.
     void LoadFileInformation(const char* fileName);
-    // Save through Encode into a temporary file renamed onto the target.
-    bool WriteFile(const char* fileName) const;
     // Derives bytesPerRow_, colourCount_ and imageSize_ from width_,
     // bitsPerPixel_ and planes_; false for a geometry no reader accepts.
     bool ApplyGeometry();
@@ -144,7 +141,6 @@ protected:
     int drawX_ = 0;
     int drawY_ = 0;
     uint32_t imageSize_ = 0;
-    uint16_t realizeFlags_ = 0;
     bool hasImage_ = false;
     bool loaded_ = false;
     std::vector<uint8_t> pixels_;
@@ -160,10 +156,6 @@ private:
     bool currentIsDisplay_ = false;
     gfx::Palette256 currentPalette_{};
 };
-
-// Index of the entry of `table` closest to `colour`: the first exact match, else
-// the first of the smallest squared distances; 0 for an empty table.
-int NearestColour(std::span<const gfx::Rgb> table, gfx::Rgb colour);
 
 // The 16 standard VGA colours an icon is drawn in.
 std::span<const gfx::Rgb, 16> VgaColours();

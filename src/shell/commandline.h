@@ -19,15 +19,13 @@ struct CommandLine {
     Action action = Action::NewDocument;
     std::vector<std::string> files;
     std::string printer;
-    std::string driver;
-    std::string port;
 };
 
 // Reads the arguments (without the program name). An argument is a switch only
 // when it is "-" or "/" followed exactly by a known switch name ("p", "pt",
 // "dde", "Unregister", letter case as written), because a path on this system
-// starts with "/". For "pt" the three arguments after the file name are the
-// printer, driver and port. Every other argument is a path: a directory stands
+// starts with "/". For "pt" the argument after the file name is the printer;
+// any driver and port names after it are ignored. Every other argument is a path: a directory stands
 // for the PUD files in it (any letter case of ".pud"), in no particular order;
 // more than one path in all turns the start into a browse.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "gfx/nearestcolour.h"
 #include "imaging/gifpicture.h"
 #include "imaging/picture.h"
 #include "mappicture/maprenderer.h"
@@ -170,7 +171,7 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
                     ASSERT_EQ(got.Palette()[got.At(x, y)],
-                              VgaColours()[static_cast<size_t>(NearestColour(
+                              VgaColours()[static_cast<size_t>(gfx::NearestColour(
                                   VgaColours(), expected.Palette()[expected.At(x, y)]))]);
             continue;
         }

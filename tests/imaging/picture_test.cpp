@@ -164,8 +164,9 @@ TEST(PictureSave, FailureLeavesTheOldFileAndNoStrayFile) {
 
     GifPicture plain(nullptr);
     EXPECT_FALSE(plain.Save(dir.File("new.gif").c_str()));
-    Picture base;
-    EXPECT_TRUE(base.Save(dir.File("base.gif").c_str()));
+    Picture formatless;  // an image but no format to write it in
+    ASSERT_TRUE(formatless.Capture(test::BlockySurface(8, 8, 1), 0, 0, 7, 7));
+    EXPECT_FALSE(formatless.Save(dir.File("base.gif").c_str()));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"x.GIF"});
 }
 

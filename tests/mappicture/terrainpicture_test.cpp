@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gfx/nearestcolour.h"
 #include "mapfixtures.h"
 #include "mappicture/maprenderer.h"
 #include "mappicture/schemepalette.h"
@@ -145,15 +146,18 @@ TEST(SchemePalette, MarkerColoursFallBackToTheNearestEntryOfAnyPalette) {
     palette[3] = {250, 250, 10};
     palette[4] = {20, 20, 80};
     palette[5] = {20, 20, 80};
-    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerYellow), 3);
-    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerNavy), 4);  // the first of equals
-    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerOutline), 0);
+    EXPECT_EQ(gfx::NearestColour(palette, kMarkerYellow), 3);
+    EXPECT_EQ(gfx::NearestColour(palette, kMarkerNavy), 4);  // the first of equals
+    EXPECT_EQ(gfx::NearestColour(palette, kMarkerOutline), 0);
     // In a composed palette every marker colour is exact.
-    for (uint16_t scheme : {0, 1, 2, 3, 50, 51, 7}) {
-        const gfx::Palette256 composed = ComposedPalette(static_cast<ColourScheme>(scheme));
+    for (const ColourScheme scheme :
+         {ColourScheme::Forest, ColourScheme::Winter, ColourScheme::Wasteland, ColourScheme::Swamp,
+          ColourScheme::MonoPreview, ColourScheme::MonoPrint, SchemeOfEra(7)}) {
+        const gfx::Palette256 composed = ComposedPalette(scheme);
         for (const gfx::Rgb color : {kMarkerOutline, kMarkerYellow, kMarkerNavy, kMarkerGrey,
                                      kMarkerRed, PlayerMarkerColor(0), PlayerMarkerColor(7)}) {
-            EXPECT_EQ(composed[NearestPaletteIndex(composed, color)], color) << scheme;
+            EXPECT_EQ(composed[static_cast<size_t>(gfx::NearestColour(composed, color))], color)
+                << static_cast<int>(scheme);
         }
     }
 }
