@@ -53,30 +53,44 @@ bool Picture::Encode(ByteSink&) const {
     return false;
 }
 
-bool Picture::Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2) {
-    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= surface.Width() || y2 >= surface.Height())
-        return false;
-    width_ = x2 - x1 + 1;
-    height_ = y2 - y1 + 1;
+void Picture::TakeEightBitImage(int width, int height, const gfx::Palette256& palette, int x,
+                                int y) {
+    width_ = width;
+    height_ = height;
     // Our surfaces are 8-bit and their rows are exactly `width` bytes.
     bitsPerPixel_ = 8;
     planes_ = 1;
     bytesPerRow_ = width_;
     colourCount_ = 256;
     imageSize_ = static_cast<uint32_t>(bytesPerRow_) * height_;
-    drawX_ = x1;
-    drawY_ = y1;
-    palette_.assign(surface.Palette().begin(), surface.Palette().end());
-    currentPalette_ = surface.Palette();
-    bitmap_ = gfx::Surface(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(bitmap_.Row(y), surface.Row(y1 + y) + x1, static_cast<size_t>(width_));
-    bitmap_.Palette() = currentPalette_;
+    drawX_ = x;
+    drawY_ = y;
+    palette_.assign(palette.begin(), palette.end());
+    currentPalette_ = palette;
     displayBitmap_ = gfx::Surface();
     currentIsDisplay_ = false;
     pixels_.clear();
     hasImage_ = true;
     loaded_ = true;
+}
+
+bool Picture::Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2) {
+    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= surface.Width() || y2 >= surface.Height())
+        return false;
+    TakeEightBitImage(x2 - x1 + 1, y2 - y1 + 1, surface.Palette(), x1, y1);
+    borrowed_ = nullptr;
+    bitmap_ = gfx::Surface::Uninitialised(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(bitmap_.Row(y), surface.Row(y1 + y) + x1, static_cast<size_t>(width_));
+    bitmap_.Palette() = currentPalette_;
+    return true;
+}
+
+bool Picture::Borrow(const gfx::Surface& surface) {
+    if (surface.Empty()) return false;
+    TakeEightBitImage(surface.Width(), surface.Height(), surface.Palette(), 0, 0);
+    bitmap_ = gfx::Surface();
+    borrowed_ = &surface;
     return true;
 }
 
@@ -203,6 +217,7 @@ gfx::Palette256 Picture::Palette256() const {
 
 const gfx::Surface* Picture::CurrentBitmap() const {
     if (!hasImage_) return nullptr;
+    if (borrowed_) return borrowed_;
     return currentIsDisplay_ ? &displayBitmap_ : &bitmap_;
 }
 
@@ -284,6 +299,7 @@ gfx::Surface Picture::ConvertToDisplay(const gfx::Surface& source,
 
 bool Picture::MakeImage(gfx::Surface* screen, uint16_t flags) {
     if (pixels_.empty()) return false;
+    borrowed_ = nullptr;
     bitmap_ = ExpandPixels();
     bitmap_.Palette() = Palette256();
     displayBitmap_ = gfx::Surface();

@@ -57,6 +57,12 @@ public:
     // picture unchanged) when the rectangle is empty or not inside the surface.
     bool Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2);
 
+    // Makes the picture all of `surface`, with its palette, without copying it:
+    // the picture refers to `surface`, which must stay alive and unchanged for
+    // as long as the picture is encoded or saved. False (the picture unchanged)
+    // for an empty surface.
+    bool Borrow(const gfx::Surface& surface);
+
     // The format of an existing regular file by its first bytes, which are all
     // that is read; kNone when it cannot be opened, is not a regular file (a
     // FIFO is never opened) or matches no format.
@@ -151,8 +157,13 @@ private:
     gfx::Surface ExpandPixels() const;
     gfx::Surface ConvertToDisplay(const gfx::Surface& source, const gfx::Palette256& screen) const;
 
+    // Sets the geometry of an 8-bit image of the given size, its palette and
+    // the draw position, as Capture and Borrow take them.
+    void TakeEightBitImage(int width, int height, const gfx::Palette256& palette, int x, int y);
+
     gfx::Surface bitmap_;
     gfx::Surface displayBitmap_;
+    const gfx::Surface* borrowed_ = nullptr;  // the image when borrowed, else null
     bool currentIsDisplay_ = false;
     gfx::Palette256 currentPalette_{};
 };

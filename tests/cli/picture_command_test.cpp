@@ -231,7 +231,7 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"picture", map_, "-o"}, 2, "tarnwick-cli picture: option '-o' needs a value"},
         {{"picture", "-o", out, "--", "-x.pud"}, 1, "-x.pud: Could not open file\n"},
         {{"picture", map_, map_, "-o", out}, 2, "tarnwick-cli picture: more than one map"},
-        {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--size", "16385"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
         {{"picture", map_, "-o", out, "--scheme", "colour"}, 2, "tarnwick-cli picture: --scheme"},
         {{"picture", map_}, 2, "tarnwick-cli picture: no output"},
@@ -245,11 +245,15 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"convert", empty, out}, 1, empty + ": an empty file, not a picture\n"},
         {{"convert", dir_.string(), out}, 1, dir_.string() + ": Is a directory\n"},
         {{"convert", out}, 2, "tarnwick-cli convert: give one picture"},
+        {{"convert", deepBmp, out, (dir_ / "y.gif").string()},
+         2,
+         "tarnwick-cli convert: give one picture"},
+        {{}, 2, "Usage: tarnwick-cli COMMAND"},
         {{"convert", "--", "-in.gif", out}, 1, "-in.gif: No such file or directory\n"},
         {{"convert", "--size=3", out, out}, 2, "tarnwick-cli convert: unknown option '--size'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.back());
+        SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
         const CliResult run = Cli(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
