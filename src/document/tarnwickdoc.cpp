@@ -97,8 +97,12 @@ OpenOutcome CTarnwickDoc::OpenFromShell(const std::string& path, bool fromRecent
 }
 
 void CTarnwickDoc::OnBrowse() {
+    Browse(m_shell.RunBrowseDialog());
+}
+
+void CTarnwickDoc::Browse(const std::optional<BrowseSelection>& selection) {
     m_browseList.clear();
-    CBrowseDialog(m_shell).CollectSelection(m_browseList);
+    if (selection) CBrowseDialog(m_shell).AddSelection(*selection, m_browseList);
     // The dialog's capacity keeps a selection far below the counter's range.
     const size_t limit = std::numeric_limits<uint16_t>::max();
     if (m_browseList.size() > limit) m_browseList.resize(limit);

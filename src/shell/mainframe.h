@@ -115,7 +115,6 @@ private:
     ProfileFile m_profile;
     RecentFileList m_recentFiles;
     std::unique_ptr<CTarnwickDoc> m_doc;
-    std::optional<BrowseSelection> m_pendingBrowse;
     int m_waitDepth = 0;
 
     CFrameSplitter* m_splitter = nullptr;

@@ -168,6 +168,22 @@ TEST(TarnwickDocTest, BrowseLoadsTheFirstFileInNameOrder) {
     EXPECT_TRUE(w.doc.TakeMapChanged());
 }
 
+// Drops and the command line hand the document their files: no dialog runs,
+// and the files are browsed as a pick from the dialog would be.
+TEST(TarnwickDocTest, BrowsesAGivenSelectionWithoutTheDialog) {
+    World w;
+    w.doc.Browse(BrowseSelection{w.dir.path().string(), {"c.pud", "a.pud"}});
+    EXPECT_EQ(w.doc.GetBrowseList(), (std::vector<std::string>{w.Path("a.pud"), w.Path("c.pud")}));
+    EXPECT_EQ(w.ShownWidth(), 32);
+    EXPECT_EQ(w.shell.Take(),
+              (Calls{"wait on", "clear text pane", "wait off", "caption a.pud", "invalidate all"}));
+
+    w.doc.Browse(BrowseSelection{"/maps", {std::string(kBrowseNameCapacity, 'n')}});
+    EXPECT_EQ(w.shell.Take(), (Calls{std::string("message ") + kMsgTooManyFiles}));
+    EXPECT_EQ(w.doc.GetBrowseCount(), 0);
+    EXPECT_EQ(w.ShownWidth(), 32);
+}
+
 TEST(TarnwickDocTest, CancelOrOverflowEndsBrowsingAndKeepsTheMap) {
     const struct {
         const char* what;
