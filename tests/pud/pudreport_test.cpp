@@ -136,6 +136,20 @@ TEST(Report, UnitCountsLineUp) {
     }
 }
 
+// The layout names the lines other code picks out of a report.
+TEST(Report, LayoutNamesTheFixedLines) {
+    const PudReport r = ReportOf(PudBuilder().Description("Far").Owners({3, 3, 3, 3, 3, 3, 3, 3}));
+    ASSERT_EQ(r.size(), ReportLayout::kFixedLines);
+    EXPECT_EQ(r[ReportLayout::kFileName].substr(0, 14), "File Name:    ");
+    EXPECT_EQ(r[ReportLayout::kDescription], "Description:  Far");
+    EXPECT_EQ(r[ReportLayout::kDescription], DescriptionLine("Far"));
+    EXPECT_EQ(r[ReportLayout::kMapLines - 1], "No.Players:   0");
+    EXPECT_EQ(r[ReportLayout::kMapLines], " ");
+    EXPECT_EQ(r[ReportLayout::kTotalGold], "Total Gold:   0");
+    EXPECT_EQ(r[ReportLayout::kTotalGold - 1], " ");
+    EXPECT_EQ(r[ReportLayout::kTotalGold + ReportLayout::kResourceLines - 1], "Other Mines:  None");
+}
+
 TEST(Report, MapOfEmptySlotsEndsWithOtherMines) {
     const PudReport r = ReportOf(PudBuilder().Owners({3, 3, 3, 3, 3, 3, 3, 3}));
     ASSERT_EQ(r.size(), 16u);
