@@ -18,8 +18,9 @@
 #include "imaging/gifpicture.h"
 #include "imaging/picture.h"
 #include "mappicture/maprenderer.h"
-#include "pud/pudbuilder.h"
 #include "pud/pudmap.h"
+#include "pudbuilder.h"
+#include "testfiles.h"
 
 extern char** environ;
 
@@ -42,8 +43,6 @@ std::vector<uint8_t> FileBytes(const fs::path& path) {
 class PictureCommands : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnwick-picture-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
         map_ = (dir_ / "map.pud").string();
         test::PudBuilder b;
         b.Description("Pictures")
@@ -54,11 +53,8 @@ protected:
                     0x70, 0x10, 0x60})
             .Units(
                 {{0, 0, 0x5E, 0, 0}, {2, 1, 0x5C, 15, 4}, {1, 3, 0x02, 1, 0}, {3, 3, 0x5E, 1, 0}});
-        std::ofstream(map_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.bytes().data()),
-                   static_cast<std::streamsize>(b.bytes().size()));
+        test::WriteBytes(map_, b.bytes());
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs tarnwick-cli with `args` (no shell); stderr is kept.
     CliResult Cli(const std::vector<std::string>& args) {
@@ -102,7 +98,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    test::TempDir tmp_;
+    const fs::path& dir_ = tmp_.Path();
     std::string map_;
 };
 

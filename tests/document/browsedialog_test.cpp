@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-using testing::RecordingShell;
+using test::RecordingShell;
 using Paths = std::vector<std::string>;
 
 struct SortCase {
