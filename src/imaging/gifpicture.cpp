@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/checkedmath.h"
 #include "imaging/bytereader.h"
 #include "imaging/gifdecoder.h"
 #include "imaging/lzwencoder.h"
@@ -135,7 +136,8 @@ bool GifPicture::ReadPixels(std::span<const uint8_t> file) {
     // is allocated for it. Only the image's own data blocks count, not whatever
     // follows them in the file.
     const size_t dataBytes = GifDataBytes(file, dataOffset_);
-    if (count / 10923 > dataBytes) return false;
+    constexpr size_t kPixelsPerDataByte = 10923;  // 4,096 pixels per 3 bits, rounded up
+    if (base::MoreThanBytesCanHold(count, dataBytes, kPixelsPerDataByte)) return false;
 
     const bool direct = !interlaced_ && bytesPerRow_ == width_;
     std::vector<uint8_t> linear;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/checkedmath.h"
 #include "imaging/bytereader.h"
 
 namespace tarnwick {
@@ -122,9 +123,10 @@ bool PcxPicture::ReadPalette(std::span<const uint8_t> file) {
 bool PcxPicture::ReadPixels(std::span<const uint8_t> file) {
     if (file.size() < kHeaderBytes) return false;
     const size_t dataBytes = file.size() - kHeaderBytes;
-    // A run byte pair yields at most 63 bytes: a header promising far more than
-    // the data can hold is refused before anything is allocated for it.
-    if (imageSize_ / 32 > dataBytes + 2) return false;
+    // A run byte pair yields at most 63 bytes, under 32 a byte: a header
+    // promising far more than the data can hold is refused before anything is
+    // allocated for it (two bytes of slack for a last run cut short).
+    if (base::MoreThanBytesCanHold(imageSize_, dataBytes + 2, 32)) return false;
     pixels_.assign(imageSize_, 0);
     const size_t lineBytes = static_cast<size_t>(bytesPerRow_) * planes_;
     size_t pos = kHeaderBytes;
