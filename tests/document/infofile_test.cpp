@@ -36,7 +36,7 @@ TEST(ProposedInfoFileNameTest, CutsAtTheLastDotAfterTheFirstCharacter) {
 
 TEST(WriteInfoFileTest, EndsEveryLineInCrLfAndKeepsTheBytes) {
     TempDir dir;
-    const std::string target = dir.Write("out.txt", "an older and longer report\r\n");
+    const std::string target = dir.WriteText("out.txt", "an older and longer report\r\n");
     const PudReport report{"Name:  DUEL.PUD", " ", "Caf\xE9 \x80 map", ""};
     ASSERT_TRUE(WriteInfoFile(target, report));
     EXPECT_EQ(test::ReadText(target), "Name:  DUEL.PUD\r\n \r\nCaf\xE9 \x80 map\r\n\r\n");
@@ -48,7 +48,7 @@ TEST(WriteInfoFileTest, EndsEveryLineInCrLfAndKeepsTheBytes) {
 
 TEST(WriteInfoFileTest, KeepsThePermissionsOfTheFileItReplaces) {
     TempDir dir;
-    const std::string target = dir.Write("out.txt", "old");
+    const std::string target = dir.WriteText("out.txt", "old");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
     ASSERT_TRUE(WriteInfoFile(target, PudReport{"new"}));
     struct stat st {};
@@ -58,7 +58,7 @@ TEST(WriteInfoFileTest, KeepsThePermissionsOfTheFileItReplaces) {
 
 TEST(WriteInfoFileTest, WritesThroughALinkToItsFile) {
     TempDir dir;
-    const std::string real = dir.Write("real.txt", "old");
+    const std::string real = dir.WriteText("real.txt", "old");
     const std::string link = (dir.Path() / "link.txt").string();
     ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
     ASSERT_TRUE(WriteInfoFile(link, PudReport{"new"}));
@@ -68,9 +68,9 @@ TEST(WriteInfoFileTest, WritesThroughALinkToItsFile) {
 
 TEST(WriteInfoFileTest, FailsWithoutTouchingWhatIsThere) {
     TempDir dir;
-    const std::string old = dir.Write("old.txt", "old content\r\n");
+    const std::string old = dir.WriteText("old.txt", "old content\r\n");
     std::filesystem::create_directory(dir.Path() / "taken.txt");
-    const std::string plainFile = dir.Write("plain", "x");
+    const std::string plainFile = dir.WriteText("plain", "x");
     const struct {
         const char* what;
         std::string path;
@@ -107,7 +107,7 @@ std::optional<bool> RunInChild(const std::function<bool()>& restrict,
 
 TEST(WriteInfoFileTest, FailsInAReadOnlyDirectory) {
     TempDir dir;
-    const std::string old = dir.Write("out.txt", "old");
+    const std::string old = dir.WriteText("out.txt", "old");
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
     ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
     // The superuser writes anywhere: give up the rights first.
@@ -124,7 +124,7 @@ TEST(WriteInfoFileTest, FailsInAReadOnlyDirectory) {
 
 TEST(WriteInfoFileTest, AWriteErrorLeavesTheOldFile) {
     TempDir dir;
-    const std::string old = dir.Write("out.txt", "old report\r\n");
+    const std::string old = dir.WriteText("out.txt", "old report\r\n");
     // Files of this process may not grow beyond a few bytes, as on a full disk.
     const auto smallFiles = [] {
         ::signal(SIGXFSZ, SIG_IGN);

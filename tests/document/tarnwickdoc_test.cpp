@@ -30,7 +30,7 @@ struct World {
         dir.Write("a.pud", MapBytes(32, 32, "first"));
         dir.Write("b.pud", MapBytes(64, 64, "second"));
         dir.Write("c.pud", MapBytes(96, 96, "third"));
-        dir.Write("bad.pud", "PUD? no");
+        dir.WriteText("bad.pud", "PUD? no");
     }
     std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
     void Browse(std::vector<std::string> names) {
@@ -350,7 +350,7 @@ TEST(TarnwickDocTest, SavePudInfoWritesTheReport) {
     EXPECT_EQ(w.shell.Take(), Calls{"save dialog DUEL.txt"});
     EXPECT_FALSE(std::filesystem::exists(target));
 
-    w.dir.Write("DUEL.txt", "an old report that is longer than the new one ...........");
+    w.dir.WriteText("DUEL.txt", "an old report that is longer than the new one ...........");
     w.shell.saveAnswers.push_back(target);
     EXPECT_TRUE(w.doc.OnCommand(ID_FILE_SAVE_PUD_INFO));
     EXPECT_EQ(w.shell.Take(), Calls{"save dialog DUEL.txt"});
@@ -361,7 +361,7 @@ TEST(TarnwickDocTest, SavePudInfoReportsATargetItCannotWrite) {
     World w;
     w.doc.OpenFromShell(w.Path("a.pud"));
     std::filesystem::create_directory(w.dir.Path() / "taken.txt");
-    const std::string old = w.dir.Write("old.txt", "keep me");
+    const std::string old = w.dir.WriteText("old.txt", "keep me");
     const std::string targets[] = {
         (w.dir.Path() / "taken.txt").string(),
         (w.dir.Path() / "nowhere" / "old.txt").string(),

@@ -37,9 +37,9 @@ std::string TempDir::Write(const std::string& name, const std::vector<uint8_t>& 
     return path;
 }
 
-std::string TempDir::Write(const std::string& name, std::string_view bytes) const {
+std::string TempDir::WriteText(const std::string& name, std::string_view text) const {
     const std::string path = File(name);
-    WriteText(path, bytes);
+    test::WriteText(path, text);
     return path;
 }
 

@@ -22,9 +22,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // The full path of `name` inside the directory.
     std::string File(const std::string& name) const { return (path_ / name).string(); }
-    // Writes `bytes` to `name` inside the directory; returns its full path.
+    // Writes `bytes` or `text` to `name` inside the directory; returns its full path.
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
-    std::string Write(const std::string& name, std::string_view bytes) const;
+    std::string WriteText(const std::string& name, std::string_view text) const;
     // The names of the entries in the directory, sorted.
     std::vector<std::string> Names() const;
 
