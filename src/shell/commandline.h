@@ -25,9 +25,10 @@ struct CommandLine {
 // when it is "-" or "/" followed exactly by a known switch name ("p", "pt",
 // "dde", "Unregister", letter case as written), because a path on this system
 // starts with "/". For "pt" the argument after the file name is the printer;
-// any driver and port names after it are ignored. Every other argument is a path: a directory stands
-// for the PUD files in it (any letter case of ".pud"), in no particular order;
-// more than one path in all turns the start into a browse.
+// any driver and port names after it are ignored. Every other argument is a
+// path: a directory stands for the PUD files in it (any letter case of ".pud"),
+// in no particular order; more than one path in all turns the start into a
+// browse.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The regular files directly in `directory` whose names end in ".pud" in any
