@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "pud/pudreport.h"
+#include "pud/windows1252.h"
 #include "shell/surfaceimage.h"
-#include "shell/windows1252.h"
 
 namespace tarnwick {
 
@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kPrintFontTenthsOfPoint = 300;
 constexpr double kDefaultScreenDpi = 96.0;
+// The printer the summary font's height was chosen for.
+constexpr double kDesignPrinterDpi = 300.0;
 
 // Whole multiples of `tiles` that fit into 80% of `length`.
 int PictureSideFor(int length, int tiles) {
@@ -73,9 +75,11 @@ std::vector<std::string> PrintSummaryLines(const PudMap& map) {
     return lines;
 }
 
-int PrintFontPixelHeight(double screenDpiY) {
-    const double dpi = screenDpiY > 0 ? screenDpiY : kDefaultScreenDpi;
-    return static_cast<int>(std::lround(kPrintFontTenthsOfPoint * dpi / 720.0));
+int PrintFontPixelHeight(double screenDpiY, double printerDpiY) {
+    const double screen = screenDpiY > 0 ? screenDpiY : kDefaultScreenDpi;
+    const double printer = printerDpiY > 0 ? printerDpiY : kDesignPrinterDpi;
+    const long designHeight = std::lround(kPrintFontTenthsOfPoint * screen / 720.0);
+    return static_cast<int>(std::lround(designHeight * printer / kDesignPrinterDpi));
 }
 
 bool IsMonospace(const QFont& font) {
@@ -129,7 +133,7 @@ PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMa
     for (const std::string& line : PrintSummaryLines(map)) {
         // Lines are placed by the top of their character cell.
         painter.drawText(QPoint(left + layout.textX, y + metrics.ascent()),
-                         DecodeWindows1252(line));
+                         QString::fromStdU16String(Windows1252ToUtf16(line)));
         y += layout.lineStep;
     }
     painter.restore();
