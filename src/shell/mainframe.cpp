@@ -184,6 +184,13 @@ void CMainFrame::CreateMenus() {
     edit->addAction(m_actions[ID_EDIT_COPY_PICTURE]);
     edit->addAction(m_actions[ID_EDIT_COPY_SUMMARY]);
 
+    // The report's own menu: copy what is selected (or all of it), select all.
+    auto* selectAll = new QAction(QStringLiteral("Select &All"), m_textView);
+    connect(selectAll, &QAction::triggered, m_textView, &CPudTextView::SelectAll);
+    m_textView->addAction(m_actions[ID_EDIT_COPY]);
+    m_textView->addAction(selectAll);
+    m_textView->setContextMenuPolicy(Qt::ActionsContextMenu);
+
     QMenu* navigate = menuBar()->addMenu(QStringLiteral("&Navigate"));
     navigate->addAction(m_actions[ID_NAVIGATE_FIRST]);
     navigate->addAction(m_actions[ID_NAVIGATE_LAST]);
@@ -370,9 +377,7 @@ void CMainFrame::BrowsePaths(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         files.push_back(QFileInfo(FromLocalPath(path)).absoluteFilePath());
     const QString directory = files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
-    m_pendingBrowse = MakeBrowseSelection(directory, files);
-    m_doc->OnBrowse();
-    m_pendingBrowse.reset();
+    m_doc->Browse(MakeBrowseSelection(directory, files));
     UpdateCommandUI();
 }
 
@@ -520,11 +525,6 @@ void CMainFrame::EndWaitCursor() {
 }
 
 std::optional<BrowseSelection> CMainFrame::RunBrowseDialog() {
-    if (m_pendingBrowse) {
-        std::optional<BrowseSelection> selection = std::move(m_pendingBrowse);
-        m_pendingBrowse.reset();
-        return selection;
-    }
     std::optional<BrowseSelection> selection = m_dialogs->RunBrowseDialog(this, DialogFolder());
     if (selection && !selection->directory.empty()) {
         RememberFolder(FromLocalPath(selection->directory));

@@ -126,6 +126,16 @@ TEST_F(TextViewTest, CopyGivesThePictureTheSummaryOrTheSelection) {
         QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboard->text(), step.copied);
     }
+
+    // The pane's context menu does the same.
+    ASSERT_EQ(text.contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> menu = text.actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[1]->text(), "Select &All");
+    menu[1]->trigger();
+    clipboard->clear();
+    menu[0]->trigger();
+    EXPECT_EQ(clipboard->text(), report.chopped(1));
 }
 
 TEST_F(TextViewTest, ScrollStepsFollowTheFontAndThePane) {
