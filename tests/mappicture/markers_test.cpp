@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/nearestcolour.h"
 #include "mapfixtures.h"
 #include "mappicture/maprenderer.h"
 #include "mappicture/markerscale.h"
@@ -218,7 +219,8 @@ TEST(Markers, StampedUnitsMatchEllipsesDrawnOneByOne) {
             const MarkerScale scale(TerrainTileSize(map), side);
             for (int p = 0; p < kPlayerSlots; ++p) {
                 if (map.players[p].controller == 3) continue;
-                const uint8_t ink = NearestPaletteIndex(drawn.Palette(), PlayerMarkerColor(p));
+                const auto ink =
+                    static_cast<uint8_t>(gfx::NearestColour(drawn.Palette(), PlayerMarkerColor(p)));
                 for (const PudUnit& unit : map.playerUnits[p]) {
                     const int64_t size = scale.Pixels(UnitTypeSize(unit.type));
                     drawn.Ellipse(
