@@ -96,7 +96,7 @@ int RunCatalog(const std::vector<std::string>& args) {
         if (operand == "-")
             return Usage("a catalogue is made from folders and files, not standard input");
     options.operands = parsed.operands;
-    options.mapJson = MapToJson;
+    options.mapJson = MapJsonText;
 
     TerminalProgress progress;
     if (::isatty(STDERR_FILENO))

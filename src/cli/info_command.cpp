@@ -9,9 +9,9 @@
 #include "cli/mapjson.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
+#include "cli/reporttext.h"
 #include "pud/mapfilename.h"
 #include "pud/pudmap.h"
-#include "pud/pudreport.h"
 
 namespace tarnwick::cli {
 
@@ -21,7 +21,8 @@ constexpr const char* kInfoUsage =
     "Usage: tarnwick-cli info [-r] [--json] FILE|DIR...\n"
     "\n"
     "Prints the summary of each map, one line per report line, with a blank line\n"
-    "between maps. With --json, prints one JSON object per map, one per line.\n"
+    "between maps, in UTF-8 with control characters from the file shown as U+FFFD.\n"
+    "With --json, prints one JSON object per map, one per line.\n"
     "A FILE of - reads a map from standard input. A DIR stands for the maps\n"
     "(*.pud, *.pud.gz) in it, ordered by name; with -r, --recursive for those in\n"
     "every folder below it too. Maps may be gzip-compressed.\n"
@@ -80,10 +81,11 @@ int RunInfo(const std::vector<std::string>& args) {
             continue;
         }
         if (json) {
-            WriteLine(MapToJson(map, path));
+            WriteMapJson(map, path, stdout);
+            std::fputc('\n', stdout);
         } else {
             if (printedOne) WriteLine("");
-            for (const std::string& line : BuildReport(map)) WriteLine(line);
+            for (const std::string& line : TerminalReport(map)) WriteLine(line);
         }
         printedOne = true;
     }

@@ -52,6 +52,12 @@ base::Result<PictureFileType> ChooseOutputFormat(const std::string& path,
         return existing;
     }
     const PictureFileType named = FormatOfName(path);
+    // A pipe ("-o /dev/stdout | ...") has no name to go by: it gets the
+    // program's own picture format rather than a refusal.
+    if (named == PictureFileType::kNone && exists &&
+        (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
+        return PictureFileType::kGif;
+    }
     if (named == PictureFileType::kNone) {
         return FormatError(path,
                            "the name does not say which picture to write: "
@@ -66,7 +72,9 @@ PictureWriteStatus WritePictureFile(const gfx::Surface& picture, const std::stri
     if (!type) return {PictureFileStage::kFormat, type.Err()};
     // A picture of no name: the old file's content is of no use to the new one.
     const std::unique_ptr<Picture> out = Picture::CreateOfType(*type, nullptr);
-    if (!out || !out->Capture(picture, 0, 0, picture.Width() - 1, picture.Height() - 1)) {
+    // Borrowed, not copied: at the largest sizes a second copy would double the
+    // memory a save takes.
+    if (!out || !out->Borrow(picture)) {
         return {PictureFileStage::kCapture,
                 base::Error(base::ErrorKind::Empty, path, "the picture is empty")};
     }

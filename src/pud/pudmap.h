@@ -70,6 +70,13 @@ public:
     // is then to be discarded.
     bool Read(const std::string& path, MessageSink& sink);
 
+    // The same with the reason on failure: the OS's for a file that cannot be
+    // read, kMsgNotAPud for one that is no map, and a size bound
+    // (base::kMaxMapBytes) for a pipe or device that goes on and on, or why a
+    // gzip stream was refused. A plain regular file is streamed; anything else
+    // is opened once and read whole, and gzip is inflated as it is read.
+    base::Status Load(const std::string& path);
+
     // The same over bytes already in memory; `path` only names the file
     // (fileName is derived from it). Bytes that are a gzip stream are
     // inflated as they are read, up to base::kMaxMapBytes.

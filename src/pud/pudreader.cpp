@@ -8,12 +8,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "base/boundedread.h"
+#include "base/oserror.h"
 #include "pud/bytesource.h"
 #include "pud/gzipsource.h"
 #include "pud/nametables.h"
@@ -86,7 +87,7 @@ public:
         }
         // A file's "ERAX" code names the terrain for readers that know it,
         // wherever it stands relative to "ERA ".
-        map_.era = eraxCode_.value_or(eraCode_);
+        map_.era = hasErax_ ? eraxCode_ : eraCode_;
         // Records were appended in file order; the model holds them newest first.
         std::reverse(map_.goldMines.begin(), map_.goldMines.end());
         std::reverse(map_.oilPatches.begin(), map_.oilPatches.end());
@@ -111,10 +112,12 @@ private:
         if (NameIs(name, "ERA ") || NameIs(name, "ERAX")) {
             std::array<uint8_t, 2> b;
             const uint64_t used = ReadFixed(source_, length, b);
-            if (name[3] == 'X')
+            if (name[3] == 'X') {
                 eraxCode_ = Le16(b.data());
-            else
+                hasErax_ = true;
+            } else {
                 eraCode_ = Le16(b.data());
+            }
             return used;
         }
         if (NameIs(name, "OWNR")) {
@@ -230,16 +233,15 @@ private:
     Source& source_;
     PudMap& map_;
     uint16_t eraCode_ = 0;
-    std::optional<uint16_t> eraxCode_;
+    uint16_t eraxCode_ = 0;
+    bool hasErax_ = false;  // an "ERAX" section wins over "ERA "
 };
 
+// False when the file does not start as a PUD does.
 template <typename Source>
-bool ReadPud(Source& source, PudMap& map, MessageSink& sink) {
+bool ReadPud(Source& source, PudMap& map) {
     SectionWalker<Source> walker(source, map);
-    if (!walker.ReadTypeSection()) {
-        sink.ShowMessage(kMsgNotAPud);
-        return false;
-    }
+    if (!walker.ReadTypeSection()) return false;
     walker.ReadSections();
     return true;
 }
@@ -248,12 +250,9 @@ bool ReadPud(Source& source, PudMap& map, MessageSink& sink) {
 
 namespace {
 
-// True when `path` is a regular file that starts as a gzip stream does. Only a
+// True when `path`, a regular file, starts as a gzip stream does. Only a
 // regular file can be looked at first and read afterwards.
 bool IsGzipFile(const std::string& path) {
-    // Never open anything else: a FIFO opened here would be lost to the reader.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return false;
     uint8_t magic[2] = {};
@@ -264,36 +263,53 @@ bool IsGzipFile(const std::string& path) {
 
 }  // namespace
 
-bool PudMap::Read(const std::string& path, MessageSink& sink) {
+base::Status PudMap::Load(const std::string& path) {
     Clear();
-    if (IsGzipFile(path)) {
-        // The compressed bytes are read whole (bounded) and inflated as the
-        // reader walks them.
-        const auto bytes = base::ReadFileBounded(path, base::kMaxMapBytes);
-        if (!bytes) {
-            sink.ShowMessage(bytes.Err().Kind() == base::ErrorKind::TooLarge ? bytes.Err().Reason()
-                                                                             : kMsgCouldNotOpen);
-            return false;
-        }
-        return ReadFromMemory(*bytes, path, sink);
+    // A plain regular file is streamed. A gzip file, a pipe, FIFO or device is
+    // read whole, opened once and bounded, so an endless stream cannot fill
+    // memory; gzip is then inflated as the reader walks it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return base::OsError(path, errno);
+    if (S_ISDIR(info.st_mode)) return base::OsError(path, EISDIR);
+    if (!S_ISREG(info.st_mode) || IsGzipFile(path)) {
+        const base::Result<std::vector<uint8_t>> bytes =
+            base::ReadFileBounded(path, base::kMaxMapBytes);
+        if (!bytes) return bytes.Err();
+        return LoadFromMemory(*bytes, path);
     }
+    errno = 0;
     auto file = FileSource::Open(path);
-    if (!file) {
-        sink.ShowMessage(kMsgCouldNotOpen);
-        return false;
-    }
-    if (!ReadPud(*file, *this, sink)) return false;
+    if (!file) return base::OsError(path, errno != 0 ? errno : EIO);
+    if (!ReadPud(*file, *this)) return base::Error(base::ErrorKind::Format, path, kMsgNotAPud);
     Analyse(path);
-    return true;
+    return {};
+}
+
+bool PudMap::Read(const std::string& path, MessageSink& sink) {
+    const base::Status loaded = Load(path);
+    if (loaded) return true;
+    // The window's two fixed messages; a stream cut short at the size bound
+    // says so, as no fixed message fits it.
+    switch (loaded.Err().Kind()) {
+        case base::ErrorKind::Format:
+            sink.ShowMessage(kMsgNotAPud);
+            break;
+        case base::ErrorKind::TooLarge:
+            sink.ShowMessage(loaded.Err().Reason());
+            break;
+        default:
+            sink.ShowMessage(kMsgCouldNotOpen);
+            break;
+    }
+    return false;
 }
 
 base::Status PudMap::LoadFromMemory(std::span<const uint8_t> bytes, const std::string& path) {
     Clear();
-    SilentSink quiet;
     bool isPud = false;
     if (LooksGzipped(bytes)) {
         GzipSource inflated(bytes, base::kMaxMapBytes);
-        isPud = ReadPud(inflated, *this, quiet);
+        isPud = ReadPud(inflated, *this);
         // A damaged or endless stream is refused even when its start read as a
         // map: what was read of it cannot be trusted to be the whole map.
         if (auto fault = inflated.Fault(path)) {
@@ -302,7 +318,7 @@ base::Status PudMap::LoadFromMemory(std::span<const uint8_t> bytes, const std::s
         }
     } else {
         MemorySource memory(bytes);
-        isPud = ReadPud(memory, *this, quiet);
+        isPud = ReadPud(memory, *this);
     }
     if (!isPud) return base::Error(base::ErrorKind::Format, path, kMsgNotAPud);
     Analyse(path);

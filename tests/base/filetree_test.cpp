@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "sandbox.h"
+#include "testfiles.h"
 
 namespace tarnwick::base {
 namespace {
@@ -26,40 +26,40 @@ class FindFilesTest : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* dir : {"maps/B", "maps/a/deep", "maps/c d"})
-            fs::create_directories(box_.Root() / dir);
+            fs::create_directories(box_.Path() / dir);
         for (const char* file : {"maps/z.pud", "maps/B/x.pud", "maps/a/deep/y.pud",
                                  "maps/a/notes.txt", "maps/c d/\xC3\xA9.pud", "maps/A.pud"})
-            test::WriteText(box_.Path(file), "x");
+            test::WriteText(box_.File(file), "x");
         // A link from deep inside back to the top of the tree.
-        fs::create_directory_symlink(box_.Root() / "maps", box_.Root() / "maps/a/deep/loop");
+        fs::create_directory_symlink(box_.Path() / "maps", box_.Path() / "maps/a/deep/loop");
     }
 
-    test::Sandbox box_;
+    test::TempDir box_;
 };
 
 TEST_F(FindFilesTest, WalksInNameOrderAndEntersEachDirectoryOnce) {
-    const auto found = FindFiles({box_.Path("maps")}, true, EndsInPud);
+    const auto found = FindFiles({box_.File("maps")}, true, EndsInPud);
     EXPECT_EQ(Relatives(found), (std::vector<std::string>{"A.pud", "a/deep/y.pud", "B/x.pud",
                                                           "c d/\xC3\xA9.pud", "z.pud"}));
     ASSERT_EQ(found.size(), 5u);
-    EXPECT_EQ(found[1].path, box_.Path("maps") + "/a/deep/y.pud");
+    EXPECT_EQ(found[1].path, box_.File("maps") + "/a/deep/y.pud");
 }
 
 TEST_F(FindFilesTest, WithoutRecursionListsOnlyTheFolderItself) {
-    EXPECT_EQ(Relatives(FindFiles({box_.Path("maps")}, false, EndsInPud)),
+    EXPECT_EQ(Relatives(FindFiles({box_.File("maps")}, false, EndsInPud)),
               (std::vector<std::string>{"A.pud", "z.pud"}));
 }
 
 TEST_F(FindFilesTest, AFileOperandStandsForItselfWhateverItsName) {
     const auto found =
-        FindFiles({box_.Path("maps/a/notes.txt"), box_.Path("maps/B")}, true, EndsInPud);
+        FindFiles({box_.File("maps/a/notes.txt"), box_.File("maps/B")}, true, EndsInPud);
     EXPECT_EQ(Relatives(found), (std::vector<std::string>{"notes.txt", "x.pud"}));
 }
 
 TEST_F(FindFilesTest, AnUnreadableFolderIsReportedAndTheWalkGoesOn) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-    fs::permissions(box_.Root() / "maps/B", fs::perms::none);
-    const auto found = FindFiles({box_.Path("maps")}, true, EndsInPud);
+    fs::permissions(box_.Path() / "maps/B", fs::perms::none);
+    const auto found = FindFiles({box_.File("maps")}, true, EndsInPud);
     EXPECT_EQ(Relatives(found), (std::vector<std::string>{"A.pud", "a/deep/y.pud", "B (error)",
                                                           "c d/\xC3\xA9.pud", "z.pud"}));
 }

@@ -12,8 +12,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "pud/gzipbytes.h"
-#include "pud/pudbuilder.h"
+#include "gzipbytes.h"
+#include "pudbuilder.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::PudBuilder;
 using Json = nlohmann::json;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 Bytes Map(std::string_view description, uint16_t side, uint8_t people, uint16_t goldData) {
     PudBuilder b;
@@ -61,8 +49,6 @@ std::map<std::string, std::pair<int64_t, ino_t>> Snapshot(const fs::path& root) 
 class CatalogCommand : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tarnwick_catalog_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         tree_ = dir_ / "tree";
         out_ = dir_ / "site";
         fs::create_directories(tree_ / "sub folder/deeper");
@@ -73,7 +59,6 @@ protected:
         Write("sub folder/\xC3\x89t\xC3\xA9 map.pud", Map("Summer", 64, 4, 40));
         Write("sub folder/deeper/packed.pud.gz", test::Gzip(Map("Packed", 96, 3, 2)));
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void Write(const std::string& name, const Bytes& bytes) {
         std::ofstream(tree_ / name, std::ios::binary)
@@ -82,15 +67,16 @@ protected:
     }
 
     int Catalog(const std::vector<std::string>& args) {
-        std::string command = Quote(TARNWICK_CLI) + " catalog";
-        for (const std::string& arg : args) command += " " + Quote(arg);
-        command += " 2>" + Quote((dir_ / "stderr").string());
+        std::string command = test::ShellQuote(TARNWICK_CLI) + " catalog";
+        for (const std::string& arg : args) command += " " + test::ShellQuote(arg);
+        command += " 2>" + test::ShellQuote((dir_ / "stderr").string());
         const int raw = std::system(command.c_str());
-        err_ = Slurp(dir_ / "stderr");
+        err_ = test::ReadText((dir_ / "stderr").string());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
-    fs::path dir_;
+    test::TempDir tmp_;
+    const fs::path& dir_ = tmp_.Path();
     fs::path tree_;
     fs::path out_;
     std::string err_;
@@ -103,7 +89,7 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
     // Not a terminal: no progress.
     EXPECT_EQ(err_, "");
 
-    const Json site = Json::parse(Slurp(out_ / "maps.json"));
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
     EXPECT_EQ(site["schemaVersion"], 1);
     EXPECT_EQ(site["title"], "My <maps>");
     std::vector<std::string> paths;
@@ -135,8 +121,8 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
         EXPECT_TRUE(fs::is_regular_file(out_ / file)) << file;
 
     // Texts from the maps show as text: the only script elements are ours.
-    const std::string index = Slurp(out_ / "index.html");
-    const std::string page = Slurp(out_ / a["page"].get<std::string>());
+    const std::string index = test::ReadText((out_ / "index.html").string());
+    const std::string page = test::ReadText((out_ / a["page"].get<std::string>()).string());
     for (const std::string& html : {index, page}) {
         EXPECT_EQ(html.find("<script>alert"), std::string::npos);
         EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &quot;Caf\xC3\xA9&quot;"),

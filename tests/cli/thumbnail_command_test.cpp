@@ -21,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 std::string SampleMap(const std::string& name) {
     return std::string(TARNWICK_SOURCE_DIR) + "/samples/" + name;
 }
@@ -41,10 +35,10 @@ protected:
     // Runs tarnwick-cli with `args` through the shell, with `redirections`
     // appended as written; stderr is kept.
     CliRun Cli(const std::vector<std::string>& args, const std::string& redirections = "") {
-        std::string command = Quote(TARNWICK_CLI);
-        for (const std::string& arg : args) command += " " + Quote(arg);
+        std::string command = test::ShellQuote(TARNWICK_CLI);
+        for (const std::string& arg : args) command += " " + test::ShellQuote(arg);
         const std::string err = dir_.File("stderr");
-        command += " " + redirections + " 2>" + Quote(err);
+        command += " " + redirections + " 2>" + test::ShellQuote(err);
         const int raw = std::system(command.c_str());
         const std::vector<uint8_t> text = test::ReadBytes(err);
         fs::remove(err);
@@ -112,7 +106,9 @@ TEST_F(ThumbnailCommand, WritesTheComposedPictureAtTheSizeAsked) {
 TEST_F(ThumbnailCommand, StandardInputAndOutput) {
     const std::string map = SampleMap("wasteland-96.pud");
     const std::string out = dir_.File("piped.png");
-    ASSERT_EQ(Cli({"thumbnail", "-s", "64", "-", "-"}, "<" + Quote(map) + " >" + Quote(out)).status,
+    ASSERT_EQ(Cli({"thumbnail", "-s", "64", "-", "-"},
+                  "<" + test::ShellQuote(map) + " >" + test::ShellQuote(out))
+                  .status,
               0);
     ExpectThumbnail(out, map, 64);
 
@@ -135,7 +131,7 @@ TEST_F(ThumbnailCommand, FailsWithoutWritingAnything) {
     const Case cases[] = {
         {{junk, out}, 1, junk + ": Not a Warcraft II PUD file\n"},
         {{"file://" + junk, out}, 1, junk + ": Not a Warcraft II PUD file\n"},
-        {{dir_.File("none.pud"), out}, 1, dir_.File("none.pud") + ": Could not open file\n"},
+        {{dir_.File("none.pud"), out}, 1, dir_.File("none.pud") + ": No such file or directory\n"},
         {{dir_.Path().string(), out}, 1, dir_.Path().string() + ": "},
         {{"file://elsewhere/x.pud", out}, 1, "file://elsewhere/x.pud: not a local file\n"},
         {{"file:///x%zz.pud", out}, 1, "file:///x%zz.pud: not a local file\n"},
