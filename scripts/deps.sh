@@ -10,6 +10,8 @@ packages=(
     clang libclang-rt-dev
     nlohmann-json3-dev libgif-dev libpng-dev python3 python3-pil poppler-utils
     fonts-dejavu-core fontconfig
+    desktop-file-utils appstream xdg-utils shared-mime-info libglib2.0-bin groff
+    dpkg-dev lintian gzip
 )
 
 missing=()
