@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QTest>
+#include <optional>
+#include <span>
 
+#include "imaging/picture.h"
+#include "pngdecoder.h"
 #include "shell/framesplitter.h"
 #include "shell/mainframe.h"
 #include "shell/pudmapview.h"
@@ -124,6 +128,26 @@ TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
     EXPECT_EQ(test::ReadFileBytes(disguised).substr(0, 2), "BM");
     EXPECT_TRUE(ut.dialogs->messages.empty());
+}
+
+TEST_F(SaveGifCommandTest, ANameEndingInPngWritesThePictureAsPng) {
+    SetSaveGifSizeChoice(kGif128);
+    const std::string gifPath = (dir.Path() / "same.gif").string();
+    const std::string pngPath = (dir.Path() / "Same.PNG").string();
+    for (const std::string& path : {gifPath, pngPath}) {
+        ut.dialogs->saveGifAnswers.push_back(path);
+        ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    }
+    EXPECT_TRUE(ut.dialogs->messages.empty());
+    const auto gif = Picture::CreateOfType(PictureFileType::kGif, gifPath.c_str());
+    ASSERT_TRUE(gif && gif->Load(nullptr, 0));
+    const gfx::Surface expected = gif->ToSurface();
+    const std::string bytes = test::ReadFileBytes(pngPath);
+    const std::optional<test::DecodedPng> png =
+        test::DecodePng(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 128);
+    EXPECT_TRUE(test::ShowsSameColours(*png, expected));
 }
 
 TEST_F(SaveGifCommandTest, UnknownKindOfFileAndCancelWriteNothing) {
