@@ -1,6 +1,6 @@
 // What a start of the window costs until its first paint, and what the desktop
-// registration costs on top when it runs: on a first start (nothing written
-// yet) and on a later one (everything already in place).
+// registration costs when it runs (after that paint): on a first start
+// (nothing written yet) and on a later one (the stamp says all is in place).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -73,9 +73,11 @@ void BM_RegisterLaterStart(benchmark::State& state) {
     const fs::path dir = Scratch("later");
     const tarnwick::DesktopLocations where(dir / "data");
     tarnwick::RegisterDesktop(where, "/usr/bin/tarnwick");
+    // What a later start does: find the stamp current and write nothing.
     for (auto _ : state) {
-        const bool ok = tarnwick::RegisterDesktop(where, "/usr/bin/tarnwick");
-        benchmark::DoNotOptimize(ok);
+        const bool current = tarnwick::RegistrationIsCurrent(where, "/usr/bin/tarnwick");
+        if (!current) tarnwick::RegisterDesktop(where, "/usr/bin/tarnwick");
+        benchmark::DoNotOptimize(current);
     }
 }
 BENCHMARK(BM_RegisterLaterStart)->Unit(benchmark::kMillisecond);

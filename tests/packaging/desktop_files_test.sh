@@ -9,8 +9,9 @@ need update-mime-database update-desktop-database xdg-mime gio
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
 share=$scratch/root/usr/share
-update-mime-database "$share/mime" >/dev/null
-update-desktop-database "$share/applications"
+# Both tell about directories outside the search path, which these are.
+out=$(update-mime-database "$share/mime" 2>&1) || fail "update-mime-database: $out"
+out=$(update-desktop-database "$share/applications" 2>&1) || fail "update-desktop-database: $out"
 
 export XDG_DATA_HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config
 export XDG_DATA_DIRS=$share:/usr/share
