@@ -33,6 +33,10 @@ int CPudMapView::PictureSide() const {
     return std::max(0, std::min(width(), height()));
 }
 
+int CPudMapView::ShownPictureSide() const {
+    return static_cast<int>(std::lround(PictureSide() * devicePixelRatioF()));
+}
+
 QString CPudMapView::MapSizePaneText() const {
     const int side = PictureSide();
     return QString::asprintf("Map Size: %dx%d", side, side);
@@ -48,6 +52,16 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
         m_terrain = MapRenderer::BuildTerrainPicture(*map, SchemeOfEra(map->era));
     }
     return m_terrain;
+}
+
+QImage CPudMapView::ShownPicture() {
+    const PudMap* map = m_doc.GetMap();
+    if (map == nullptr) return {};
+    // Rectangles of its own: the pointer read-out keeps describing the screen.
+    HoverRects scratch;
+    return ToQImage(MapRenderer::ComposePicture(
+        TerrainPicture(), *map, ShownPictureSide(),
+        RenderOptions{m_doc.GetViewMode(), SchemeOfEra(map->era)}, scratch));
 }
 
 QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
@@ -84,7 +98,7 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     const gfx::Surface& terrain = TerrainPicture();
     // Composed at the screen's own pixel density so that the picture stays sharp.
     const qreal ratio = devicePixelRatioF();
-    const int side = static_cast<int>(std::lround(PictureSide() * ratio));
+    const int side = ShownPictureSide();
     const gfx::Surface picture = MapRenderer::ComposePicture(
         terrain, *map, side, RenderOptions{m_doc.GetViewMode(), m_nColorScheme}, m_hover);
     m_hoverScale = ratio;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     // Side of the square the picture takes: the smaller of the client width and
     // height, in the window's own (device-independent) pixels.
     int PictureSide() const;
+    // Side of the picture as the screen shows it, in device pixels: PictureSide()
+    // times the screen's scaling (822 for 411 at scaling 2).
+    int ShownPictureSide() const;
     // "Map Size: %dx%d" with PictureSide() in both places.
     QString MapSizePaneText() const;
 
@@ -31,6 +35,10 @@ public:
     // its era, built anew when the document has loaded a map since the last
     // call; empty while no map is loaded. Owned by the view.
     const gfx::Surface& TerrainPicture();
+
+    // The picture with its markers as the screen shows it, at
+    // ShownPictureSide(); a null image while no map is loaded.
+    QImage ShownPicture();
 
     // The colour scheme the markers of the next picture use: the map's era
     // after every screen paint; printing may set its own.
