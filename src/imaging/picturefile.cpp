@@ -76,7 +76,9 @@ PictureWriteStatus EncodePicture(const gfx::Surface& picture, PictureFileType ty
     }
     // A picture of no name: an old file's content is of no use to the new one.
     const std::unique_ptr<Picture> out = Picture::CreateOfType(type, nullptr);
-    if (!out || !out->Capture(picture, 0, 0, picture.Width() - 1, picture.Height() - 1)) {
+    // Borrowed, not copied: at the largest sizes a second copy would double the
+    // memory a save takes.
+    if (!out || !out->Borrow(picture)) {
         return {PictureFileStage::kCapture, empty};
     }
     if (!out->EncodeTo(sink)) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTest>
 #include <optional>
-#include <span>
 
 #include "imaging/picture.h"
 #include "pngdecoder.h"
@@ -96,7 +95,7 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
         const std::string path = (dir.Path() / ("p" + std::to_string(side) + ".gif")).string();
         ut.dialogs->saveGifAnswers.push_back(path);
         ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-        EXPECT_EQ(GifImageSize(test::ReadFileBytes(path)), std::make_pair(side, side)) << side;
+        EXPECT_EQ(GifImageSize(test::ReadText(path)), std::make_pair(side, side)) << side;
     }
     EXPECT_EQ(ut.dialogs->proposedNames.front(), "level.gif");
     EXPECT_TRUE(ut.dialogs->messages.empty());
@@ -118,14 +117,14 @@ TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
     const std::string bmp = (dir.Path() / "picture.bmp").string();
     ut.dialogs->saveGifAnswers.push_back(bmp);
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-    ASSERT_EQ(test::ReadFileBytes(bmp).substr(0, 2), "BM");
+    ASSERT_EQ(test::ReadText(bmp).substr(0, 2), "BM");
 
     // An existing file is written over in its own format, whatever its name.
     const std::string disguised = dir.Write("x.gif", {});
     std::filesystem::copy_file(bmp, disguised, std::filesystem::copy_options::overwrite_existing);
     ut.dialogs->saveGifAnswers.push_back(disguised);
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-    EXPECT_EQ(test::ReadFileBytes(disguised).substr(0, 2), "BM");
+    EXPECT_EQ(test::ReadText(disguised).substr(0, 2), "BM");
     EXPECT_TRUE(ut.dialogs->messages.empty());
 }
 
@@ -141,9 +140,7 @@ TEST_F(SaveGifCommandTest, ANameEndingInPngWritesThePictureAsPng) {
     const auto gif = Picture::CreateOfType(PictureFileType::kGif, gifPath.c_str());
     ASSERT_TRUE(gif && gif->Load(nullptr, 0));
     const gfx::Surface expected = gif->ToSurface();
-    const std::string bytes = test::ReadFileBytes(pngPath);
-    const std::optional<test::DecodedPng> png =
-        test::DecodePng(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    const std::optional<test::DecodedPng> png = test::DecodePng(test::ReadBytes(pngPath));
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 128);
     EXPECT_TRUE(test::ShowsSameColours(*png, expected));
