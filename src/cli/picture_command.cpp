@@ -26,7 +26,8 @@ constexpr const char* kPictureUsage =
     "all their units (units) or no markers (none). --scheme mono draws in the print\n"
     "greys. A new OUT ending in gif, pcx, bmp, ico or png (any case) picks the\n"
     "format; an existing OUT keeps its own format; --format wins over both.\n"
-    "OUT is written under the name given. A MAP of - reads the map from standard\n"
+    "OUT is written under the name given. A pipe whose name picks no format\n"
+    "(/dev/stdout into a pipe) gets GIF. A MAP of - reads the map from standard\n"
     "input; an OUT of - writes to standard output in the format --format names.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
