@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/shellservices.h"
@@ -25,6 +26,9 @@ public:
     // order. Cancel leaves `list` as it was; a selection larger than
     // kBrowseNameCapacity shows kMsgTooManyFiles and leaves it as it was too.
     void CollectSelection(BrowseList& list);
+
+    // The order of the list: bytes compared with ASCII letters in lower case.
+    static bool ComesBefore(std::string_view a, std::string_view b);
 
     // Inserts `path` before the first entry that is greater, comparing the bytes
     // case-insensitively; equal entries keep their order of insertion.

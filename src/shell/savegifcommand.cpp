@@ -53,7 +53,7 @@ void RunSaveGifCommand(CPudMapView& view, ShellDialogs& dialogs, QWidget* parent
         dialogs.RunSaveGifDialog(parent, ProposedGifName(map->fileName));
     if (!path) return;
     int side = SaveGifPictureSize(SaveGifSizeChoice());
-    if (side == 0) side = ScreenSizeSide(view.width(), view.height());
+    if (side == 0) side = ScreenSizeSide(view.PictureSide(), view.PictureSide());
     // Drawn exactly as the view draws itself, into rectangles of its own so
     // that the pointer read-out keeps describing the screen.
     HoverRects scratch;
