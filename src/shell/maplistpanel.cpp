@@ -128,6 +128,13 @@ MapListPanel::MapListPanel(CTarnwickDoc& doc, QWidget* parent)
     connect(m_table, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { ChooseRow(index.row()); });
     connect(m_text, &QLineEdit::textChanged, m_filter, &MapListFilter::SetText);
+    // Enter in the filter field goes to the first map that passes it.
+    m_text->installEventFilter(this);
+    connect(m_text, &QLineEdit::returnPressed, this, [this] {
+        if (m_filter->rowCount() == 0) return;
+        m_table->setFocus();
+        ChooseRow(0);
+    });
     connect(m_size, &QComboBox::currentIndexChanged, this, &MapListPanel::ApplyQuickFilters);
     connect(m_players, &QComboBox::currentIndexChanged, this, &MapListPanel::ApplyQuickFilters);
     connect(m_model, &MapListModel::progress, this, &MapListPanel::UpdateStatusLine);
@@ -159,6 +166,18 @@ void MapListPanel::SyncWithDocument() {
         setVisible(browsing);
     }
     if (m_doc.GetBrowseCount() > 0 && m_shownIndex != m_doc.GetBrowseIndex()) SelectCurrentRow();
+}
+
+bool MapListPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Enter belongs to the filter field while it has the focus, not to Next.
+    if (watched == m_text && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void MapListPanel::ChooseRow(int proxyRow) {

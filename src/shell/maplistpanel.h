@@ -39,6 +39,9 @@ public:
     QComboBox& PlayersFilter() { return *m_players; }
     QLabel& StatusLine() { return *m_status; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The user chose the row of browse-list entry `browseIndex`.
     void mapChosen(uint16_t browseIndex);

@@ -283,6 +283,13 @@ TEST_F(MapListTest, ChoosingARowGoesToThatMap) {
         {"double-click", [&] { click("Beta.pud", true); }, "Beta.pud", "Browsing 2 of 5"},
         {"page up", [&] { key(Qt::Key_PageUp); }, "alpha.pud", "Browsing 1 of 5"},
         {"enter stays in the list", [&] { key(Qt::Key_Return); }, "alpha.pud", "Browsing 1 of 5"},
+        {"enter in the filter field: its first map",
+         [&] {
+             panel.TextFilter().setFocus();
+             QTest::keyClicks(&panel.TextFilter(), QStringLiteral("lake"));
+             QTest::keyClick(&panel.TextFilter(), Qt::Key_Return);
+         },
+         "kappa.pud", "Browsing 1 of 1"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
