@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/cp1252.h"
 #include "pud/nametables.h"
 #include "pud/pudreport.h"
 #include "pud/unittypes.h"
+#include "pud/windows1252.h"
 
 namespace tarnwick::cli {
 
@@ -53,7 +53,7 @@ Json PlayerToJson(const PudMap& map, int p) {
 std::string MapToJson(const PudMap& map, const std::string& path) {
     // Descriptions are Windows code page text; file names are left as the
     // system gives them (bytes that are not UTF-8 become U+FFFD on output).
-    const std::string description = Cp1252ToUtf8(map.description);
+    const std::string description = Windows1252ToUtf8(map.description);
     PudReport report = BuildReport(map);
     if (report.size() > 1) report[1] = "Description:  " + description;
 

@@ -6,8 +6,8 @@
 
 #include "pud/nametables.h"
 #include "pud/pudreport.h"
+#include "pud/windows1252.h"
 #include "shell/shelldialogs.h"
-#include "shell/windows1252.h"
 
 namespace tarnwick {
 
@@ -78,7 +78,8 @@ void MapListModel::SetFiles(const std::vector<std::string>& paths) {
                 for (const std::string& path : chunk) {
                     if (cancelled->load()) return;
                     MapSummary summary = SummarizeMapFile(path);
-                    QString description = OneLine(DecodeWindows1252(summary.description));
+                    QString description =
+                        OneLine(QString::fromStdU16String(Windows1252ToUtf16(summary.description)));
                     arrivals->push_back(Arrival{std::move(summary), std::move(description)});
                 }
                 // The model outlives every task (its destructor waits for them);

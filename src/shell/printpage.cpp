@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "pud/pudreport.h"
+#include "pud/windows1252.h"
 #include "shell/surfaceimage.h"
-#include "shell/windows1252.h"
 
 namespace tarnwick {
 
@@ -134,7 +134,7 @@ PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMa
     for (const std::string& line : PrintSummaryLines(map)) {
         // Lines are placed by the top of their character cell.
         painter.drawText(QPoint(left + layout.textX, y + metrics.ascent()),
-                         DecodeWindows1252(line));
+                         QString::fromStdU16String(Windows1252ToUtf16(line)));
         y += layout.lineStep;
     }
     painter.restore();
