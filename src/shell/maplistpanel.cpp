@@ -183,6 +183,8 @@ bool MapListPanel::eventFilter(QObject* watched, QEvent* event) {
 void MapListPanel::ChooseRow(int proxyRow) {
     const QModelIndex source = m_filter->mapToSource(m_filter->index(proxyRow, 0));
     if (!source.isValid()) return;
+    // The document walks on from the chosen map in the order now shown.
+    if (m_orderTimer->isActive()) PassOrderToDocument();
     emit mapChosen(static_cast<uint16_t>(source.row()));
 }
 
