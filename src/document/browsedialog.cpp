@@ -1,22 +1,12 @@
 #include "document/browsedialog.h"
 
 #include <algorithm>
-#include <string_view>
+
+#include "base/namecompare.h"
 
 namespace tarnwick {
 
 namespace {
-
-unsigned char LowerByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b - 'A' + 'a') : b;
-}
-
-// Byte order of the lower-cased strings, without making copies of them.
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return LowerByte(x) < LowerByte(y); });
-}
 
 bool IsSeparator(char c) {
     return c == '/' || c == '\\';
@@ -46,7 +36,7 @@ void CBrowseDialog::InsertSorted(BrowseList& list, std::string path) {
     // by bisection; upper_bound places equal keys after those already present.
     const auto at = std::upper_bound(list.begin(), list.end(), path,
                                      [](const std::string& key, const std::string& entry) {
-                                         return LessIgnoringCase(key, entry);
+                                         return base::NameLess(key, entry);
                                      });
     list.insert(at, std::move(path));
 }
