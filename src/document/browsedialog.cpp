@@ -27,10 +27,6 @@ void CBrowseDialog::CollectSelection(BrowseList& list) {
     }
 }
 
-bool CBrowseDialog::ComesBefore(std::string_view a, std::string_view b) {
-    return LessIgnoringCase(a, b);
-}
-
 void CBrowseDialog::InsertSorted(BrowseList& list, std::string path) {
     // The list is kept sorted, so the first entry greater than the path is found
     // by bisection; upper_bound places equal keys after those already present.

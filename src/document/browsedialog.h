@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "document/shellservices.h"
@@ -26,9 +25,6 @@ public:
     // order. Cancel leaves `list` as it was; a selection larger than
     // kBrowseNameCapacity shows kMsgTooManyFiles and leaves it as it was too.
     void CollectSelection(BrowseList& list);
-
-    // The order of the list: bytes compared with ASCII letters in lower case.
-    static bool ComesBefore(std::string_view a, std::string_view b);
 
     // Inserts `path` before the first entry that is greater, comparing the bytes
     // case-insensitively; equal entries keep their order of insertion.

@@ -1,6 +1,6 @@
 #include "shell/maplistfilter.h"
 
-#include "document/browsedialog.h"
+#include "base/namecompare.h"
 #include "shell/maplistmodel.h"
 
 namespace tarnwick {
@@ -51,9 +51,8 @@ bool MapListFilter::lessThan(const QModelIndex& left, const QModelIndex& right) 
 
 int MapListFilter::CompareValues(const QModelIndex& left, const QModelIndex& right) const {
     if (left.column() == MapListModel::Name) {
-        const std::string& a = m_source.NameBytesAt(left.row());
-        const std::string& b = m_source.NameBytesAt(right.row());
-        return CBrowseDialog::ComesBefore(a, b) ? -1 : CBrowseDialog::ComesBefore(b, a) ? 1 : 0;
+        return base::CompareNames(m_source.NameBytesAt(left.row()),
+                                  m_source.NameBytesAt(right.row()));
     }
     // Rows without figures (still being read, or unreadable) come before
     // every value.
