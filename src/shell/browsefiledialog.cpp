@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "shell/commandtable.h"
+#include "shell/shelldialogs.h"
 
 namespace tarnwick {
 
@@ -16,6 +17,7 @@ CBrowseFileDialog::CBrowseFileDialog(QWidget* parent)
     setFileMode(QFileDialog::ExistingFiles);
     setNameFilter(QString::fromLatin1(kPudFileFilter));
     setLabelText(QFileDialog::Accept, QStringLiteral("Browse"));
+    ShowWholeNamesAndSizes(*this);
     // Enter in a listing confirms a selection of several entries; on its own
     // it would open the entry that has the focus frame, often a folder.
     for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {

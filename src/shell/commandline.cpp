@@ -56,13 +56,46 @@ std::vector<std::string> PudFilesInDirectory(const std::string& directory) {
     return files;
 }
 
+const char* UsageText() {
+    return "Usage: tarnwick [FILE | DIRECTORY]...\n"
+           "       tarnwick -p FILE\n"
+           "       tarnwick -pt FILE PRINTER [DRIVER [PORT]]\n"
+           "       tarnwick -Unregister\n"
+           "Shows Warcraft II maps (.pud). One FILE is opened; several, or a DIRECTORY,\n"
+           "are browsed. -p prints FILE on the default printer, -pt on PRINTER (a name\n"
+           "ending in .pdf is a PDF file), both without a window. -Unregister removes\n"
+           "the program's desktop registration and its settings.\n"
+           "  -h, --help     show this text and exit\n"
+           "      --version  show the version and exit\n"
+           "  --             every argument after it is a file\n";
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
     std::vector<std::string> paths;
     bool sawDirectory = false;
+    bool switchesEnded = false;
     for (const std::string& arg : args) {
+        if (switchesEnded) {
+            paths.push_back(arg);
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            result = {};
+            result.action = CommandLine::Action::ShowUsage;
+            return result;
+        }
+        if (arg == "--version") {
+            result = {};
+            result.action = CommandLine::Action::ShowVersion;
+            return result;
+        }
         const std::string_view name = SwitchName(arg);
-        if (name == "p") {
+        if (arg == "--") {
+            switchesEnded = true;
+        } else if (name.empty() && arg.size() > 1 && arg[0] == '-') {
+            if (result.unknownSwitch.empty()) result.unknownSwitch = arg;
+        } else if (name == "p") {
             result.action = CommandLine::Action::Print;
         } else if (name == "pt") {
             result.action = CommandLine::Action::PrintTo;
@@ -73,6 +106,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             paths.push_back(arg);
         }
+    }
+
+    // Help and version win even over a switch that comes before them.
+    if (!result.unknownSwitch.empty()) {
+        const std::string unknown = result.unknownSwitch;
+        result = {};
+        result.action = CommandLine::Action::UsageError;
+        result.unknownSwitch = unknown;
+        return result;
     }
 
     switch (result.action) {

@@ -15,22 +15,31 @@ struct CommandLine {
         PrintTo,      // "pt" switch: print `files[0]` on `printer` and end
         Dde,          // "dde" switch: wait for the desktop's requests
         Unregister,   // "Unregister" switch: remove the desktop registration, end
+        ShowUsage,    // "--help" or "-h": usage on standard output, exit 0
+        ShowVersion,  // "--version": name and version on standard output, exit 0
+        UsageError,   // an unknown switch (in `unknownSwitch`): usage on standard error, exit 2
     };
     Action action = Action::NewDocument;
     std::vector<std::string> files;
     std::string printer;
     std::string driver;
     std::string port;
+    std::string unknownSwitch;
 };
 
-// Reads the arguments (without the program name). An argument is a switch only
-// when it is "-" or "/" followed exactly by a known switch name ("p", "pt",
-// "dde", "Unregister", letter case as written), because a path on this system
-// starts with "/". For "pt" the three arguments after the file name are the
-// printer, driver and port. Every other argument is a path: a directory stands
-// for the PUD files in it (any letter case of ".pud"), in no particular order;
-// more than one path in all turns the start into a browse.
+// Reads the arguments (without the program name). "--help", "-h" and
+// "--version" win over everything else. The other switches are "-" or "/"
+// followed exactly by "p", "pt", "dde" or "Unregister" (letter case as
+// written); "/" followed by anything else is a path, since paths on this system
+// start with "/", while "-" followed by anything else is an unknown switch.
+// After "--" every argument is a path, and "-" alone is one too. For "pt" the
+// three arguments after the file name are the printer, driver and port. A
+// directory stands for the PUD files in it (any letter case of ".pud"), in no
+// particular order; more than one path in all turns the start into a browse.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// What "--help" prints: the forms of the command line, one a line.
+const char* UsageText();
 
 // The regular files directly in `directory` whose names end in ".pud" in any
 // letter case; empty when the directory cannot be read.

@@ -45,11 +45,27 @@ const QList<CommandInfo>& CommandTable() {
          "Save PUD Information to text file",
          "Save PUD Info",
          {QKeySequence(Qt::CTRL | Qt::Key_I)}},
+        {ID_EDIT_COPY,
+         "&Copy\tCtrl+C",
+         "Copy the picture or the selected text of the view in use to the clipboard",
+         "Copy",
+         {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {ID_EDIT_COPY_PICTURE,
+         "Copy &Picture",
+         "Copy the map picture, as shown, to the clipboard",
+         "Copy Picture",
+         {}},
+        {ID_EDIT_COPY_SUMMARY,
+         "Copy &Summary",
+         "Copy the map's summary text to the clipboard",
+         "Copy Summary",
+         {}},
         {ID_APP_EXIT,
          "E&xit\tCtrl+X",
          "Quit the application",
          "Exit",
-         {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+         // Ctrl+Q as well: the desktop's habit.
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         {ID_NAVIGATE_FIRST,
          "&First\tCtrl+Home",
          "Load the first file in the list",
@@ -65,14 +81,13 @@ const QList<CommandInfo>& CommandTable() {
          "Load the next file in the list",
          "Next",
          {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Return),
-          QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), QKeySequence(Qt::Key_Right),
-          QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}},
+          QKeySequence(Qt::Key_Right)}},
         {ID_NAVIGATE_PREVIOUS,
          "&Previous\t...PageUp, BackSpace, Left",
          "Load the previous file in the list",
          "Previous",
-         {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Left),
-          QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)}},
+         {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Backspace),
+          QKeySequence(Qt::Key_Left)}},
         {ID_VIEW_ALL_UNITS,
          "&All Units\tA",
          "Display All Units",
@@ -99,9 +114,22 @@ const QList<CommandInfo>& CommandTable() {
          "&About Tarnwick...",
          "Display program information, version number and copyright",
          "About",
-         {}},
+         {QKeySequence(Qt::Key_F1)}},
     };
     return table;
+}
+
+uint16_t KeypadCommand(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::KeypadModifier) return 0;
+    switch (key) {
+        case Qt::Key_Plus:
+        case Qt::Key_Enter:
+            return ID_NAVIGATE_NEXT;
+        case Qt::Key_Minus:
+            return ID_NAVIGATE_PREVIOUS;
+        default:
+            return 0;
+    }
 }
 
 const CommandInfo* FindCommand(uint16_t id) {

@@ -20,6 +20,12 @@ inline constexpr uint16_t ID_VIEW_TIP = ID_FILE_PAGE_SETUP;
 inline constexpr uint16_t ID_INDICATOR_CAPS = 59137;
 inline constexpr uint16_t ID_INDICATOR_NUM = 59138;
 inline constexpr uint16_t ID_INDICATOR_SCRL = 59139;
+// The Edit menu's commands, the window's own: Ctrl+C copies from the focused
+// view (the picture from the map, the selected text or else the whole summary
+// from the report), the menu's entries copy the one or the other.
+inline constexpr uint16_t ID_EDIT_COPY = 57634;
+inline constexpr uint16_t ID_EDIT_COPY_PICTURE = 32800;
+inline constexpr uint16_t ID_EDIT_COPY_SUMMARY = 32801;
 
 // One entry of the program's command vocabulary.
 struct CommandInfo {
@@ -34,6 +40,13 @@ struct CommandInfo {
 const QList<CommandInfo>& CommandTable();
 // The entry of `id`; null when there is none.
 const CommandInfo* FindCommand(uint16_t id);
+
+// The command a key of the numeric keypad runs (keypad + and Enter: Next,
+// keypad -: Previous), 0 for any other key or with other modifiers. These keys
+// are not shortcuts: on desktop platforms Qt's shortcut map drops the keypad
+// modifier before matching, so a keypad shortcut never fires, and a plain one
+// would take the main keyboard's + and - too. The window matches them itself.
+uint16_t KeypadCommand(int key, Qt::KeyboardModifiers modifiers);
 
 // The prompt of the first recent-file entry, and of the others.
 inline constexpr const char* kFirstRecentFilePrompt =

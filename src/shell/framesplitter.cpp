@@ -13,7 +13,10 @@ CFrameSplitter::CFrameSplitter(QWidget* parent) : QSplitter(Qt::Horizontal, pare
     setOpaqueResize(true);
     // Wide enough to grab at the window's right edge while the report is closed.
     setHandleWidth(6);
-    connect(this, &QSplitter::splitterMoved, this, [this] { m_bSplitterReady = true; });
+    connect(this, &QSplitter::splitterMoved, this, [this] {
+        m_bSplitterReady = true;
+        m_idealMapWidth = MapColumnWidth();
+    });
 }
 
 int CFrameSplitter::MapColumnWidth() const {
@@ -32,21 +35,23 @@ void CFrameSplitter::SetMapColumnWidth(int width) {
     m_bSplitterReady = true;
     const int available = Available();
     const int map = std::clamp(width, 0, available);
+    m_idealMapWidth = map;
     setSizes({map, available - map});
 }
 
 void CFrameSplitter::resizeEvent(QResizeEvent* event) {
-    const int before = MapColumnWidth();
     QSplitter::resizeEvent(event);
     if (count() < 2) return;
     const int available = Available();
-    const int map = m_bSplitterReady ? std::min(before, available) : available;
+    const int map = m_bSplitterReady ? std::min(m_idealMapWidth, available) : available;
     setSizes({map, available - map});
 }
 
 void CFrameSplitter::BeginTracking() {
     if (m_bTracking || count() < 2) return;
     m_sizesBeforeTracking = sizes();
+    m_readyBeforeTracking = m_bSplitterReady;
+    m_idealBeforeTracking = m_idealMapWidth;
     const int mapWidth = MapColumnWidth();
     if (TextColumnWidth() == 0) {
         const int height = widget(0)->height();
@@ -72,7 +77,11 @@ void CFrameSplitter::EndTracking(bool keep) {
     releaseMouse();
     releaseKeyboard();
     setFocusPolicy(Qt::NoFocus);
-    if (!keep) setSizes(m_sizesBeforeTracking);
+    if (!keep) {
+        setSizes(m_sizesBeforeTracking);
+        m_bSplitterReady = m_readyBeforeTracking;
+        m_idealMapWidth = m_idealBeforeTracking;
+    }
     if (widget(0) != nullptr) widget(0)->setFocus(Qt::OtherFocusReason);
 }
 

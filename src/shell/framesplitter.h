@@ -5,10 +5,11 @@
 namespace tarnwick {
 
 // The main window's two columns: the map view on the left, the text view on
-// the right. When the window is resized the map column keeps its width (or as
-// much of it as still fits) and the text column takes the difference. Until
-// the user first opens the text column it stays closed and the map column
-// fills the width.
+// the right. When the window is resized the map column keeps the width the
+// user last gave it (or as much of it as still fits, getting the rest back
+// when the window grows again) and the text column takes the difference.
+// Until the user first opens the text column it stays closed and the map
+// column fills the width.
 class CFrameSplitter : public QSplitter {
     Q_OBJECT
 public:
@@ -42,7 +43,10 @@ private:
 
     bool m_bSplitterReady = false;
     bool m_bTracking = false;
+    int m_idealMapWidth = 0;  // the width the user gave the map column
     QList<int> m_sizesBeforeTracking;
+    bool m_readyBeforeTracking = false;
+    int m_idealBeforeTracking = 0;
 };
 
 }  // namespace tarnwick

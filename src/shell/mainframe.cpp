@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,11 +19,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <cstdio>
 
 #include "shell/commandline.h"
 #include "shell/commandtable.h"
 #include "shell/framesplitter.h"
 #include "shell/lockkeystate.h"
+#include "shell/mapfilewatcher.h"
 #include "shell/maplistpanel.h"
 #include "shell/pudmapview.h"
 #include "shell/pudtextview.h"
@@ -33,6 +36,12 @@
 namespace tarnwick {
 
 namespace {
+
+// The profile key of the folder a file dialog was last used in.
+constexpr char kLastFolderKey[] = "LastFolder";
+
+// How long a changed map file must stay quiet before it is read again.
+constexpr int kReloadSettleMs = 300;
 
 // "&1".."&9", "1&0", then plain numbers: the mnemonics of the recent files.
 QString RecentFileNumber(int number) {
@@ -87,6 +96,9 @@ CMainFrame::CMainFrame(const std::string& profilePath, std::unique_ptr<ShellDial
     SetCaption(kUntitled);
     UpdateCommandUI();
     m_mapView->setFocus();
+
+    m_fileWatcher = new CMapFileWatcher(kReloadSettleMs, this);
+    connect(m_fileWatcher, &CMapFileWatcher::changed, this, &CMainFrame::OnMapFileChanged);
 }
 
 CMainFrame::~CMainFrame() {
@@ -189,6 +201,19 @@ void CMainFrame::CreateMenus() {
     file->addSeparator();
     file->addAction(m_actions[ID_APP_EXIT]);
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(m_actions[ID_EDIT_COPY]);
+    edit->addSeparator();
+    edit->addAction(m_actions[ID_EDIT_COPY_PICTURE]);
+    edit->addAction(m_actions[ID_EDIT_COPY_SUMMARY]);
+
+    // The report's own menu: copy what is selected (or all of it), select all.
+    auto* selectAll = new QAction(QStringLiteral("Select &All"), m_textView);
+    connect(selectAll, &QAction::triggered, m_textView, &CPudTextView::SelectAll);
+    m_textView->addAction(m_actions[ID_EDIT_COPY]);
+    m_textView->addAction(selectAll);
+    m_textView->setContextMenuPolicy(Qt::ActionsContextMenu);
+
     QMenu* navigate = menuBar()->addMenu(QStringLiteral("&Navigate"));
     navigate->addAction(m_actions[ID_NAVIGATE_FIRST]);
     navigate->addAction(m_actions[ID_NAVIGATE_LAST]);
@@ -212,7 +237,7 @@ void CMainFrame::CreateMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(m_actions[ID_APP_ABOUT]);
 
-    for (QMenu* menu : {file, navigate, m_viewMenu, help}) {
+    for (QMenu* menu : {file, edit, navigate, m_viewMenu, help}) {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         connect(menu, &QMenu::aboutToHide, this,
                 [this] { SetStatusText(QString::fromLatin1(kMsgReady)); });
@@ -301,6 +326,15 @@ bool CMainFrame::RunCommand(uint16_t id) {
                 case ID_APP_ABOUT:
                     m_dialogs->ShowAbout(this);
                     break;
+                case ID_EDIT_COPY:
+                    OnEditCopy();
+                    break;
+                case ID_EDIT_COPY_PICTURE:
+                    QGuiApplication::clipboard()->setImage(m_mapView->ShownPicture());
+                    break;
+                case ID_EDIT_COPY_SUMMARY:
+                    QGuiApplication::clipboard()->setText(m_textView->ReportText());
+                    break;
                 default:
                     return false;
             }
@@ -318,6 +352,10 @@ void CMainFrame::UpdateCommandUI() {
         it.value()->setEnabled(state->enabled);
         if (it.value()->isCheckable()) it.value()->setChecked(state->checked);
     }
+    // There is something to copy while a map is loaded.
+    const bool haveMap = m_doc->GetMap() != nullptr;
+    for (uint16_t id : {ID_EDIT_COPY, ID_EDIT_COPY_PICTURE, ID_EDIT_COPY_SUMMARY})
+        m_actions[id]->setEnabled(haveMap);
     m_actions[ID_VIEW_TOOLBAR]->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
     m_actions[ID_VIEW_STATUS_BAR]->setChecked(!statusBar()->isHidden());
     if (m_browsingPane != nullptr) {
@@ -384,8 +422,10 @@ void CMainFrame::ShowMaximizedWindow() {
 }
 
 void CMainFrame::OnFileOpen() {
-    const std::optional<std::string> path = m_dialogs->RunOpenDialog(this);
-    if (path) OpenPath(*path);
+    const std::optional<std::string> path = m_dialogs->RunOpenDialog(this, DialogFolder());
+    if (!path) return;
+    RememberFolder(QFileInfo(FromLocalPath(*path)).absolutePath());
+    OpenPath(*path);
 }
 
 void CMainFrame::OnOpenRecentFile(int index) {
@@ -396,7 +436,45 @@ void CMainFrame::OnOpenRecentFile(int index) {
 }
 
 void CMainFrame::OnSaveGif() {
-    RunSaveGifCommand(*m_mapView, *m_dialogs, this);
+    const std::optional<std::string> path =
+        RunSaveGifCommand(*m_mapView, *m_dialogs, this, DialogFolder());
+    if (path) RememberFolder(QFileInfo(FromLocalPath(*path)).absolutePath());
+}
+
+void CMainFrame::OnEditCopy() {
+    if (m_textView->hasFocus()) {
+        const QString selected = m_textView->SelectedText();
+        QGuiApplication::clipboard()->setText(selected.isEmpty() ? m_textView->ReportText()
+                                                                 : selected);
+    } else {
+        QGuiApplication::clipboard()->setImage(m_mapView->ShownPicture());
+    }
+}
+
+void CMainFrame::OnMapFileChanged(const QString& path) {
+    // Map makers edit in another program and look here. A file caught half
+    // written fails to read: the shown map stays, nothing is said, and the
+    // next change tries again.
+    if (m_doc->GetMap() == nullptr || m_fileWatcher->WatchedPath() != path) return;
+    m_bQuietLoad = true;
+    m_doc->OnReload();
+    m_bQuietLoad = false;
+    UpdateCommandUI();
+}
+
+QString CMainFrame::DialogFolder() {
+    if (m_doc->GetMap() != nullptr)
+        return QFileInfo(FromLocalPath(m_doc->GetCurrentPath())).absolutePath();
+    m_profile.Load();  // another window may have used a dialog meanwhile
+    const std::optional<std::string> last = m_profile.Get(kSettingsSection, kLastFolderKey);
+    if (last && QFileInfo(FromLocalPath(*last)).isDir()) return FromLocalPath(*last);
+    return QDir::homePath();
+}
+
+void CMainFrame::RememberFolder(const QString& folder) {
+    m_profile.Load();  // keep what other parts of the program wrote meanwhile
+    m_profile.Set(kSettingsSection, kLastFolderKey, ToLocalPath(folder));
+    m_profile.Save();
 }
 
 void CMainFrame::OnWindowSplit() {
@@ -428,6 +506,11 @@ void CMainFrame::SaveRecentFiles() {
 // --- ShellServices ---------------------------------------------------------
 
 void CMainFrame::ShowMessage(const std::string& text) {
+    if (m_bQuietLoad) return;
+    if (m_consolePrefix) {
+        std::fprintf(stderr, "%s%s\n", m_consolePrefix->c_str(), text.c_str());
+        return;
+    }
     const bool waiting = m_waitDepth > 0;
     if (waiting) QApplication::restoreOverrideCursor();
     // Before the window is shown (a file named at start-up) the box stands
@@ -444,6 +527,11 @@ void CMainFrame::InvalidateAllViews() {
     m_mapView->update();
     m_textView->Refresh();
     UpdateCommandUI();
+    // Every load ends here: watch the file now shown.
+    if (m_fileWatcher != nullptr) {
+        m_fileWatcher->Watch(m_doc->GetMap() != nullptr ? FromLocalPath(m_doc->GetCurrentPath())
+                                                        : QString());
+    }
 }
 
 void CMainFrame::InvalidateMapView() {
@@ -475,11 +563,20 @@ std::optional<BrowseSelection> CMainFrame::RunBrowseDialog() {
         m_pendingBrowse.reset();
         return selection;
     }
-    return m_dialogs->RunBrowseDialog(this);
+    std::optional<BrowseSelection> selection = m_dialogs->RunBrowseDialog(this, DialogFolder());
+    if (selection && !selection->directory.empty()) {
+        RememberFolder(FromLocalPath(selection->directory));
+    } else if (selection && !selection->names.empty()) {
+        RememberFolder(QFileInfo(FromLocalPath(selection->names.front())).absolutePath());
+    }
+    return selection;
 }
 
 std::optional<std::string> CMainFrame::RunSaveInfoDialog(const std::string& proposedName) {
-    return m_dialogs->RunSaveInfoDialog(this, proposedName);
+    std::optional<std::string> path =
+        m_dialogs->RunSaveInfoDialog(this, DialogFolder(), proposedName);
+    if (path) RememberFolder(QFileInfo(FromLocalPath(*path)).absolutePath());
+    return path;
 }
 
 void CMainFrame::AddToRecentFiles(const std::string& path) {
@@ -506,8 +603,9 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The keys the commands leave free scroll the report from the map too.
     if (watched == m_mapView && event->type() == QEvent::KeyPress &&
-        ScrollTextPaneByKey(*static_cast<QKeyEvent*>(event))) {
+        m_textView->ScrollByKey(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
     if (watched == m_mapView && event->type() == QEvent::Resize) {
@@ -523,40 +621,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool CMainFrame::ScrollTextPaneByKey(const QKeyEvent& key) {
-    // The report never takes the focus, so the keys the commands leave free
-    // scroll it from wherever the focus is: Up and Down by lines, Home and End
-    // to its ends, Shift with Left and Right sideways.
-    QScrollBar* vertical = m_textView->verticalScrollBar();
-    QScrollBar* horizontal = m_textView->horizontalScrollBar();
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier) {
-        switch (key.key()) {
-            case Qt::Key_Up:
-                vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
-                return true;
-            case Qt::Key_Down:
-                vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-                return true;
-            case Qt::Key_Home:
-                vertical->triggerAction(QAbstractSlider::SliderToMinimum);
-                return true;
-            case Qt::Key_End:
-                vertical->triggerAction(QAbstractSlider::SliderToMaximum);
-                return true;
-            default:
-                return false;
-        }
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    // The keypad's keys come here from whichever child left them unused.
+    if (const uint16_t id = KeypadCommand(event->key(), event->modifiers())) {
+        RunCommand(id);
+        event->accept();
+        return;
     }
-    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Left) {
-        horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return true;
-    }
-    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Right) {
-        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return true;
-    }
-    return false;
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -24,6 +24,7 @@ namespace tarnwick {
 
 class CFrameSplitter;
 class MapListPanel;
+class CMapFileWatcher;
 class CPudMapView;
 class CPudTextView;
 
@@ -79,6 +80,13 @@ public:
     // Maximized on the screen, also where no window manager maximizes it.
     void ShowMaximizedWindow();
 
+    // While set, messages for the user go to standard error after `prefix`
+    // instead of into a message box: for work without a window, where a box
+    // would wait for an answer nobody can give. nullopt brings the boxes back.
+    void SetConsoleMessagePrefix(std::optional<std::string> prefix) {
+        m_consolePrefix = std::move(prefix);
+    }
+
     // ShellServices
     void ShowMessage(const std::string& text) override;
     void ClearTextPane() override;
@@ -97,6 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateActions();
@@ -109,11 +118,16 @@ private:
     void RebuildRecentFileMenu();
     void SaveRecentFiles();
     void UpdateLockPanes();
-    bool ScrollTextPaneByKey(const QKeyEvent& key);
 
     void OnFileOpen();
     void OnOpenRecentFile(int index);
     void OnSaveGif();
+    void OnEditCopy();
+    // Where a file dialog opens: the current map's folder, else the last
+    // folder a dialog was used in (kept in the profile), else the home folder.
+    QString DialogFolder();
+    void RememberFolder(const QString& folder);
+    void OnMapFileChanged(const QString& path);
     void OnWindowSplit();
 
     std::unique_ptr<ShellDialogs> m_dialogs;
@@ -122,6 +136,9 @@ private:
     std::unique_ptr<CTarnwickDoc> m_doc;
     std::optional<BrowseSelection> m_pendingBrowse;
     int m_waitDepth = 0;
+    std::optional<std::string> m_consolePrefix;
+    bool m_bQuietLoad = false;  // a reload of its own accord says nothing
+    CMapFileWatcher* m_fileWatcher = nullptr;
 
     CFrameSplitter* m_splitter = nullptr;
     CPudMapView* m_mapView = nullptr;

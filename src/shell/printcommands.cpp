@@ -20,7 +20,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr char kSettingsSection[] = "Settings";
 constexpr char kPreviewPagesKey[] = "PreviewPages";
 constexpr char kMsgPrintFailed[] = "Could not print";
 // Enough for a sharp picture and small files.
@@ -75,8 +74,9 @@ bool PrintMapOnPrinter(QPrinter& printer, CPudMapView& view, bool preview) {
         PrintColorScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era)};
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    PrintedPage page = DrawPrintPage(painter, QRect(0, 0, printer.width(), printer.height()), *map,
-                                     options, PrintFontPixelHeight(ScreenDpiY()));
+    PrintedPage page =
+        DrawPrintPage(painter, QRect(0, 0, printer.width(), printer.height()), *map, options,
+                      PrintFontPixelHeight(ScreenDpiY(), printer.logicalDpiY()));
     const bool finished = painter.end();
     view.TakePrintedState(std::move(page.hover), options.scheme);
     return finished;

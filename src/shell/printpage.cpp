@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kPrintFontTenthsOfPoint = 300;
 constexpr double kDefaultScreenDpi = 96.0;
+// The printer the summary font's height was chosen for.
+constexpr double kDesignPrinterDpi = 300.0;
 
 // Whole multiples of `tiles` that fit into 80% of `length`.
 int PictureSideFor(int length, int tiles) {
@@ -78,9 +80,11 @@ std::vector<std::string> PrintSummaryLines(const PudMap& map) {
     return lines;
 }
 
-int PrintFontPixelHeight(double screenDpiY) {
-    const double dpi = screenDpiY > 0 ? screenDpiY : kDefaultScreenDpi;
-    return static_cast<int>(std::lround(kPrintFontTenthsOfPoint * dpi / 720.0));
+int PrintFontPixelHeight(double screenDpiY, double printerDpiY) {
+    const double screen = screenDpiY > 0 ? screenDpiY : kDefaultScreenDpi;
+    const double printer = printerDpiY > 0 ? printerDpiY : kDesignPrinterDpi;
+    const long designHeight = std::lround(kPrintFontTenthsOfPoint * screen / 720.0);
+    return static_cast<int>(std::lround(designHeight * printer / kDesignPrinterDpi));
 }
 
 bool IsMonospace(const QFont& font) {

@@ -50,11 +50,13 @@ ColourScheme PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era)
 // in the map's report. Bytes from the file are kept as they are.
 std::vector<std::string> PrintSummaryLines(const PudMap& map);
 
-// Pixel height of the summary font: 30 points measured on a screen of
-// `screenDpiY` dots per inch (40 at 96), used as it is on every page, so the
-// text keeps the same number of device pixels on a printer. 96 dpi is taken for
-// a value of 0 or less.
-int PrintFontPixelHeight(double screenDpiY);
+// Pixel height of the summary font on a printer of `printerDpiY` dots per
+// inch: 30 points measured on a screen of `screenDpiY` dots per inch (40 at
+// 96) is the height meant for a printer of 300 dpi, and it grows and shrinks
+// with the printer's resolution so that the printed text has the same size on
+// paper at any resolution (160 at 1,200 dpi). 96 dpi is taken for a screen and
+// 300 dpi for a printer of 0 or less.
+int PrintFontPixelHeight(double screenDpiY, double printerDpiY);
 
 // A bold fixed-pitch font of `pixelHeight` pixels: "Courier New" where it is
 // installed, else the nearest bold monospace face the system offers.

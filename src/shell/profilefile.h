@@ -7,6 +7,9 @@
 
 namespace tarnwick {
 
+// The profile's section for the program's own settings, beside the recent files.
+inline constexpr char kSettingsSection[] = "Settings";
+
 // The program's private profile: an INI file of "[Section]" headers and
 // "Key=Value" lines, kept between runs. Section and key names are matched
 // ignoring letter case, as in the INI files of the program's origins; the

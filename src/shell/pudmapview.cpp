@@ -152,6 +152,10 @@ QString CPudMapView::TileTextAt(QPoint point) const {
     return QStringLiteral("%1, %2").arg(x).arg(y);
 }
 
+int CPudMapView::ShownPictureSide() const {
+    return static_cast<int>(std::lround(PictureSide() * devicePixelRatioF()));
+}
+
 QString CPudMapView::MapSizePaneText() const {
     const int side = PictureSide();
     return QString::asprintf("Map Size: %dx%d", side, side);
@@ -168,6 +172,16 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
         ++m_terrainSerial;
     }
     return m_terrain;
+}
+
+QImage CPudMapView::ShownPicture() {
+    const PudMap* map = m_doc.GetMap();
+    if (map == nullptr) return {};
+    // Rectangles of its own: the pointer read-out keeps describing the screen.
+    HoverRects scratch;
+    return ToQImage(MapRenderer::ComposePicture(
+        TerrainPicture(), *map, ShownPictureSide(),
+        RenderOptions{m_doc.GetViewMode(), SchemeOfEra(map->era)}, scratch));
 }
 
 QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
@@ -206,8 +220,8 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     // Composed at the screen's own pixel density and at the side shown, so that
     // the picture stays sharp at every zoom; scrolling only moves it.
     const qreal ratio = devicePixelRatioF();
-    const ComposedFor wanted{m_terrainSerial, static_cast<int>(std::lround(PictureSide() * ratio)),
-                             m_doc.GetViewMode(), m_nColorScheme};
+    const ComposedFor wanted{m_terrainSerial, ShownPictureSide(), m_doc.GetViewMode(),
+                             m_nColorScheme};
     if (!(wanted == m_composedFor) || m_composed.isNull()) {
         HoverRects hover;
         const gfx::Surface picture = MapRenderer::ComposePicture(

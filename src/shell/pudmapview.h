@@ -32,6 +32,9 @@ public:
     int PictureSide() const;
     // The largest square that fits: the smaller of the client width and height.
     int FitSide() const;
+    // Side of the picture as the screen shows it, in device pixels: PictureSide()
+    // times the screen's scaling (822 for 411 at scaling 2).
+    int ShownPictureSide() const;
     // "Map Size: %dx%d" with PictureSide() in both places.
     QString MapSizePaneText() const;
 
@@ -50,6 +53,10 @@ public:
     // its era, built anew when the document has loaded a map since the last
     // call; empty while no map is loaded. Owned by the view.
     const gfx::Surface& TerrainPicture();
+
+    // The picture with its markers as the screen shows it, at
+    // ShownPictureSide(); a null image while no map is loaded.
+    QImage ShownPicture();
 
     // The colour scheme the markers of the next picture use: the map's era
     // after every screen paint; printing may set its own.

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -30,8 +32,9 @@ QFont MakeReportFont() {
 
 CPudTextView::CPudTextView(CTarnwickDoc& doc, QWidget* parent)
     : QAbstractScrollArea(parent), m_doc(doc), m_font(MakeReportFont()) {
-    setFocusPolicy(Qt::NoFocus);
-    viewport()->setFocusPolicy(Qt::NoFocus);
+    // The focus comes only by a click, for selecting with the keyboard.
+    setFocusPolicy(Qt::ClickFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
     horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -46,6 +49,9 @@ CPudTextView::CPudTextView(CTarnwickDoc& doc, QWidget* parent)
 
 void CPudTextView::ClearPane() {
     m_bCleared = true;
+    // A new map is read from its first line, not from where the last one was left.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     viewport()->repaint();
 }
 
@@ -54,6 +60,7 @@ void CPudTextView::Refresh() {
     m_lines.clear();
     m_cxExtent = 0;
     m_cyExtent = 0;
+    m_anchor = m_cursor = {};
     const QFontMetrics metrics(m_font, viewport());
     m_cxChar = metrics.averageCharWidth();
     m_cyLine = metrics.ascent() + metrics.descent();
@@ -91,22 +98,199 @@ void CPudTextView::paintEvent(QPaintEvent*) {
     const int x = m_cxChar - horizontalScrollBar()->value();
     int top = -verticalScrollBar()->value();
     const int bottom = viewport()->height();
-    for (const QString& line : m_lines) {
+    const TextPosition from = std::min(m_anchor, m_cursor);
+    const TextPosition to = std::max(m_anchor, m_cursor);
+    for (int i = 0; i < m_lines.size(); ++i) {
         if (top >= bottom) break;
-        if (top + m_cyLine > 0) painter.drawText(x, top + metrics.ascent(), line);
+        const QString& line = m_lines[i];
+        if (top + m_cyLine > 0) {
+            painter.drawText(x, top + metrics.ascent(), line);
+            if (HasSelection() && i >= from.line && i <= to.line) {
+                // The selected part again, in the selection's colours.
+                const int start = i == from.line ? from.column : 0;
+                const int end = i == to.line ? to.column : line.size();
+                const QString part = line.mid(start, end - start);
+                // A selected line break shows as a blank.
+                const int breakWidth = i < to.line ? m_cxChar : 0;
+                const int left = x + metrics.horizontalAdvance(line.left(start));
+                painter.fillRect(left, top, metrics.horizontalAdvance(part) + breakWidth, m_cyLine,
+                                 palette().color(QPalette::Highlight));
+                painter.setPen(palette().color(QPalette::HighlightedText));
+                painter.drawText(left, top + metrics.ascent(), part);
+                painter.setPen(palette().color(QPalette::Text));
+            }
+        }
         top += m_cyLine;
     }
+}
+
+QString CPudTextView::ReportText() const {
+    QString text;
+    for (const QString& line : m_lines) text += line + u'\n';
+    return text;
+}
+
+QString CPudTextView::SelectedText() const {
+    if (!HasSelection()) return {};
+    const TextPosition from = std::min(m_anchor, m_cursor);
+    const TextPosition to = std::max(m_anchor, m_cursor);
+    QStringList parts;
+    for (int i = from.line; i <= to.line && i < m_lines.size(); ++i) {
+        const int start = i == from.line ? from.column : 0;
+        const int end = i == to.line ? to.column : m_lines[i].size();
+        parts.push_back(m_lines[i].mid(start, end - start));
+    }
+    return parts.join(u'\n');
+}
+
+void CPudTextView::SelectAll() {
+    if (m_lines.isEmpty()) return;
+    m_anchor = {};
+    m_cursor = {static_cast<int>(m_lines.size()) - 1, static_cast<int>(m_lines.back().size())};
+    viewport()->update();
+}
+
+CPudTextView::TextPosition CPudTextView::PositionAt(QPoint viewportPoint) const {
+    if (m_lines.isEmpty() || m_cyLine <= 0) return {};
+    const int y = viewportPoint.y() + verticalScrollBar()->value();
+    if (y < 0) return {};
+    const int line = y / m_cyLine;
+    if (line >= m_lines.size()) {
+        return {static_cast<int>(m_lines.size()) - 1, static_cast<int>(m_lines.back().size())};
+    }
+    // The character boundary nearest to the point.
+    const QFontMetrics metrics(m_font, viewport());
+    const QString& text = m_lines[line];
+    const int x = viewportPoint.x() + horizontalScrollBar()->value() - m_cxChar;
+    int column = 0;
+    while (column < text.size()) {
+        const int left = metrics.horizontalAdvance(text.left(column));
+        const int right = metrics.horizontalAdvance(text.left(column + 1));
+        if (x < (left + right) / 2) break;
+        ++column;
+    }
+    return {line, column};
+}
+
+void CPudTextView::MoveCursor(TextPosition to, bool extend) {
+    m_cursor = to;
+    if (!extend) m_anchor = to;
+    viewport()->update();
+}
+
+bool CPudTextView::ScrollByKey(const QKeyEvent& key) {
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+            case Qt::Key_Up:
+                vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                return true;
+            case Qt::Key_Down:
+                vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            case Qt::Key_Home:
+                vertical->triggerAction(QAbstractSlider::SliderToMinimum);
+                return true;
+            case Qt::Key_End:
+                vertical->triggerAction(QAbstractSlider::SliderToMaximum);
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Left) {
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_Right) {
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+    return false;
+}
+
+void CPudTextView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
+        return;
+    }
+    // Shift with the arrows, Home and End moves the selection's end.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier && !m_lines.isEmpty()) {
+        TextPosition to = m_cursor;
+        const auto length = [this](int line) { return static_cast<int>(m_lines[line].size()); };
+        const int last = static_cast<int>(m_lines.size()) - 1;
+        switch (event->key()) {
+            case Qt::Key_Left:
+                if (to.column > 0) {
+                    --to.column;
+                } else if (to.line > 0) {
+                    --to.line;
+                    to.column = length(to.line);
+                }
+                break;
+            case Qt::Key_Right:
+                if (to.column < length(to.line)) {
+                    ++to.column;
+                } else if (to.line < last) {
+                    ++to.line;
+                    to.column = 0;
+                }
+                break;
+            case Qt::Key_Up:
+                if (to.line > 0) --to.line;
+                to.column = std::min(to.column, length(to.line));
+                break;
+            case Qt::Key_Down:
+                if (to.line < last) ++to.line;
+                to.column = std::min(to.column, length(to.line));
+                break;
+            case Qt::Key_Home:
+                to.column = 0;
+                break;
+            case Qt::Key_End:
+                to.column = length(to.line);
+                break;
+            default:
+                QAbstractScrollArea::keyPressEvent(event);
+                return;
+        }
+        MoveCursor(to, true);
+        return;
+    }
+    if (!ScrollByKey(*event)) QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CPudTextView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    MoveCursor(PositionAt(event->position().toPoint()),
+               (event->modifiers() & Qt::ShiftModifier) != 0);
+}
+
+void CPudTextView::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) == 0) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    MoveCursor(PositionAt(event->position().toPoint()), true);
+}
+
+void CPudTextView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_lines.isEmpty()) return;
+    const TextPosition at = PositionAt(event->position().toPoint());
+    m_anchor = {at.line, 0};
+    m_cursor = {at.line, static_cast<int>(m_lines[at.line].size())};
+    viewport()->update();
 }
 
 void CPudTextView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
-}
-
-bool CPudTextView::viewportEvent(QEvent* event) {
-    // A click in the pane leaves the focus where it was.
-    if (event->type() == QEvent::FocusIn) return true;
-    return QAbstractScrollArea::viewportEvent(event);
 }
 
 }  // namespace tarnwick

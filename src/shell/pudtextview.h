@@ -2,20 +2,24 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QString>
 
 #include "document/tarnwickdoc.h"
 
 namespace tarnwick {
 
 // The right pane: the report of the current map in a fixed-pitch font, one
-// report line per screen line, scrollable both ways. It never keeps the
-// keyboard focus, so keys always reach the window's commands.
+// report line per screen line, scrollable both ways. Its text can be selected
+// with the mouse (drag, Shift+click, double-click for a line) and, once the
+// pane has been clicked, with Shift and the arrows, Home and End, or Ctrl+A.
+// Keys bound to the window's commands keep running them from here.
 class CPudTextView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit CPudTextView(CTarnwickDoc& doc, QWidget* parent = nullptr);
 
-    // Wipes the pane at once; it stays blank until the next Refresh.
+    // Wipes the pane at once and scrolls back to the report's top-left corner;
+    // it stays blank until the next Refresh.
     void ClearPane();
     // Measures the document's report again and repaints.
     void Refresh();
@@ -27,13 +31,38 @@ public:
     int ExtentHeight() const { return m_cyExtent; }
     const QFont& ReportFont() const { return m_font; }
 
+    // The whole report as the last Refresh measured it, a line feed after
+    // every line; empty while no map is loaded.
+    QString ReportText() const;
+    // The selected part of the report, lines separated by line feeds; empty
+    // when nothing is selected.
+    QString SelectedText() const;
+    void SelectAll();
+
+    // Scrolls by a key that no command takes: Up and Down by lines, Home and
+    // End to the ends, Shift with Left and Right sideways. Returns whether
+    // the key was one of them.
+    bool ScrollByKey(const QKeyEvent& key);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A place in the report: a line and a character position in it.
+    struct TextPosition {
+        int line = 0;
+        int column = 0;
+        friend auto operator<=>(const TextPosition&, const TextPosition&) = default;
+    };
     void UpdateScrollBars();
+    TextPosition PositionAt(QPoint viewportPoint) const;
+    void MoveCursor(TextPosition to, bool extend);
+    bool HasSelection() const { return m_anchor != m_cursor; }
 
     CTarnwickDoc& m_doc;
     QFont m_font;
@@ -43,6 +72,8 @@ private:
     int m_cyExtent = 0;
     int m_cxChar = 0;
     int m_cyLine = 0;
+    TextPosition m_anchor;  // where the selection started
+    TextPosition m_cursor;  // where it ends; equal to m_anchor when empty
 };
 
 }  // namespace tarnwick

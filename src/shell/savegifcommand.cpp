@@ -41,19 +41,20 @@ std::string ProposedGifName(const std::string& mapFileName) {
     return name + ".gif";
 }
 
-int ScreenSizeSide(int width, int height) {
-    const int side = std::min(width, height);
-    return side > 0 ? side & ~1 : 0;
+int ScreenSizeSide(int shownSide) {
+    return shownSide > 0 ? shownSide & ~1 : 0;
 }
 
-void RunSaveGifCommand(CPudMapView& view, ShellDialogs& dialogs, QWidget* parent) {
+std::optional<std::string> RunSaveGifCommand(CPudMapView& view, ShellDialogs& dialogs,
+                                             QWidget* parent, const QString& folder) {
     const PudMap* map = view.Document().GetMap();
-    if (map == nullptr) return;
+    if (map == nullptr) return std::nullopt;
     const std::optional<std::string> path =
-        dialogs.RunSaveGifDialog(parent, ProposedGifName(map->fileName));
-    if (!path) return;
+        dialogs.RunSaveGifDialog(parent, folder, ProposedGifName(map->fileName));
+    if (!path) return std::nullopt;
     int side = SaveGifPictureSize(SaveGifSizeChoice());
-    if (side == 0) side = ScreenSizeSide(view.PictureSide(), view.PictureSide());
+    // What the user sees: device pixels, which a scaled display has more of.
+    if (side == 0) side = ScreenSizeSide(view.ShownPictureSide());
     // Drawn exactly as the view draws itself, into rectangles of its own so
     // that the pointer read-out keeps describing the screen.
     HoverRects scratch;
@@ -62,9 +63,10 @@ void RunSaveGifCommand(CPudMapView& view, ShellDialogs& dialogs, QWidget* parent
         RenderOptions{view.Document().GetViewMode(), view.ColorScheme()}, scratch);
     if (picture.Empty()) {
         dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
-        return;
+        return path;
     }
     WritePicture(picture, *path, dialogs, parent);
+    return path;
 }
 
 }  // namespace tarnwick

@@ -29,8 +29,8 @@ int SaveGifPictureSize(int choice) {
     return kSizeTable[static_cast<size_t>(choice)];
 }
 
-CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName)
-    : QFileDialog(parent, QStringLiteral("Save GIF File")) {
+CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName, const QString& folder)
+    : QFileDialog(parent, QStringLiteral("Save GIF File"), folder) {
     // The size group sits inside the dialog, so the toolkit's own dialog is used.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -38,6 +38,7 @@ CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName)
     setNameFilter(QStringLiteral("GIF Files (*.gif)"));
     setDefaultSuffix(QStringLiteral("gif"));
     selectFile(defaultName);
+    ShowWholeNamesAndSizes(*this);
 
     auto* box = new QGroupBox(QStringLiteral("GIF File Resolution"), this);
     auto* grid = new QGridLayout(box);

@@ -29,7 +29,8 @@ int SaveGifPictureSize(int choice);
 class CSaveGifDialog : public QFileDialog {
     Q_OBJECT
 public:
-    CSaveGifDialog(QWidget* parent, const QString& defaultName);
+    // Opens in `folder`, or where Qt chooses when it is empty.
+    CSaveGifDialog(QWidget* parent, const QString& defaultName, const QString& folder = {});
 
     // 0 for Screen Size, else the side of the chosen square.
     int GetPictureSize() const { return SaveGifPictureSize(SaveGifSizeChoice()); }

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "shell/aboutdialog.h"
 #include "shell/browsefiledialog.h"
@@ -24,28 +26,31 @@ std::optional<QStringList> RunFileDialog(QFileDialog* dialog) {
 
 class QtShellDialogs final : public ShellDialogs {
 public:
-    std::optional<std::string> RunOpenDialog(QWidget* parent) override {
-        const auto files = RunFileDialog(CreateOpenDialog(parent));
+    std::optional<std::string> RunOpenDialog(QWidget* parent, const QString& folder) override {
+        const auto files = RunFileDialog(CreateOpenDialog(parent, folder));
         if (!files) return std::nullopt;
         return ToLocalPath(files->front());
     }
 
-    std::optional<BrowseSelection> RunBrowseDialog(QWidget* parent) override {
-        std::unique_ptr<CBrowseFileDialog> dialog(CreateBrowseDialog(parent));
+    std::optional<BrowseSelection> RunBrowseDialog(QWidget* parent,
+                                                   const QString& folder) override {
+        std::unique_ptr<CBrowseFileDialog> dialog(CreateBrowseDialog(parent, folder));
         if (dialog->exec() != QDialog::Accepted) return std::nullopt;
         return MakeBrowseSelection(dialog->directory().absolutePath(), dialog->ChosenFiles());
     }
 
-    std::optional<std::string> RunSaveInfoDialog(QWidget* parent,
+    std::optional<std::string> RunSaveInfoDialog(QWidget* parent, const QString& folder,
                                                  const std::string& proposedName) override {
-        const auto files = RunFileDialog(CreateSaveInfoDialog(parent, FromLocalPath(proposedName)));
+        const auto files =
+            RunFileDialog(CreateSaveInfoDialog(parent, FromLocalPath(proposedName), folder));
         if (!files) return std::nullopt;
         return ToLocalPath(files->front());
     }
 
-    std::optional<std::string> RunSaveGifDialog(QWidget* parent,
+    std::optional<std::string> RunSaveGifDialog(QWidget* parent, const QString& folder,
                                                 const std::string& proposedName) override {
-        const auto files = RunFileDialog(new CSaveGifDialog(parent, FromLocalPath(proposedName)));
+        const auto files =
+            RunFileDialog(new CSaveGifDialog(parent, FromLocalPath(proposedName), folder));
         if (!files) return std::nullopt;
         return ToLocalPath(files->front());
     }
@@ -68,10 +73,8 @@ std::unique_ptr<ShellDialogs> MakeQtShellDialogs() {
     return std::make_unique<QtShellDialogs>();
 }
 
-QFileDialog* CreateOpenDialog(QWidget* parent) {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Open"));
-    // The toolkit's own dialogs match "*.pud" in any letter case.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+QFileDialog* CreateOpenDialog(QWidget* parent, const QString& folder) {
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Open"), folder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(
@@ -80,15 +83,16 @@ QFileDialog* CreateOpenDialog(QWidget* parent) {
     return dialog;
 }
 
-CBrowseFileDialog* CreateBrowseDialog(QWidget* parent) {
+CBrowseFileDialog* CreateBrowseDialog(QWidget* parent, const QString& folder) {
     auto* dialog = new CBrowseFileDialog(parent);
+    if (!folder.isEmpty()) dialog->setDirectory(folder);
     dialog->resize(kFileDialogSize);
     return dialog;
 }
 
-QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName,
+                                  const QString& folder) {
+    auto* dialog = new QFileDialog(parent, QString(), folder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("Plain Text File (*.txt)"));
@@ -96,6 +100,22 @@ QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName) 
     dialog->selectFile(proposedName);
     dialog->resize(kFileDialogSize);
     return dialog;
+}
+
+void ShowWholeNamesAndSizes(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (view->objectName() != QLatin1String("listView") &&
+            view->objectName() != QLatin1String("treeView")) {
+            continue;
+        }
+        view->setTextElideMode(Qt::ElideNone);
+        if (auto* tree = qobject_cast<QTreeView*>(view)) {
+            // Name and size take what their longest entry needs.
+            tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+            tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        }
+    }
 }
 
 BrowseSelection MakeBrowseSelection(const QString& directory, const QStringList& selectedFiles) {

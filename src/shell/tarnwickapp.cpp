@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,19 @@ std::optional<int> CTarnwickApp::CarryOutBeforeShow(CMainFrame& frame,
             if (frame.OpenPath(commandLine.files.front()) == OpenOutcome::Failed) return 1;
             return std::nullopt;
         case CommandLine::Action::Print:
-        case CommandLine::Action::PrintTo:
-            if (commandLine.files.empty()) return 1;
-            if (frame.OpenPath(commandLine.files.front()) == OpenOutcome::Failed) return 1;
+        case CommandLine::Action::PrintTo: {
+            if (commandLine.files.empty()) {
+                std::fprintf(stderr, "Tarnwick: name the map file to print.\n%s", UsageText());
+                return 2;
+            }
+            // No window is shown: a message box would wait unseen for ever.
+            const std::string& file = commandLine.files.front();
+            frame.SetConsoleMessagePrefix("Tarnwick: could not print \"" + file + "\": ");
+            const bool opened = frame.OpenPath(file) != OpenOutcome::Failed;
+            frame.SetConsoleMessagePrefix(std::nullopt);
+            if (!opened) return 1;
             return PrintFromCommandLine(frame.MapView(), commandLine) ? 0 : 1;
+        }
         default:
             return std::nullopt;
     }
@@ -36,6 +46,17 @@ void CTarnwickApp::CarryOutAfterShow(CMainFrame& frame, const CommandLine& comma
 }
 
 int CTarnwickApp::Run(int argc, char** argv) {
+    // Help and version need no display, so they are answered before Qt starts.
+    const CommandLine early = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.action == CommandLine::Action::ShowUsage) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (early.action == CommandLine::Action::ShowVersion) {
+        std::printf("tarnwick %s\n", TARNWICK_VERSION);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
@@ -45,6 +66,11 @@ int CTarnwickApp::Run(int argc, char** argv) {
     // The arguments as the system gave them: paths are bytes here.
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine commandLine = ParseCommandLine(args);
+    if (commandLine.action == CommandLine::Action::UsageError) {
+        std::fprintf(stderr, "Tarnwick: unknown option \"%s\"\n%s",
+                     commandLine.unknownSwitch.c_str(), UsageText());
+        return 2;
+    }
     if (commandLine.action == CommandLine::Action::Unregister) return RunUnregister();
     RegisterDesktopIntegration();
 

@@ -48,7 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "laser"},
         ParseCase{"dde", {"/dde"}, Action::Dde, {}, ""},
         ParseCase{"unregister", {"-Unregister"}, Action::Unregister, {}, ""},
-        ParseCase{"unregister_wrong_case", {"-unregister"}, Action::OpenFile, {"-unregister"}, ""},
+        // "-" and a name that is no switch is a mistake, "/" and one a path.
+        ParseCase{"unregister_wrong_case", {"-unregister"}, Action::UsageError, {}, ""},
+        ParseCase{"unknown_switch", {"a.pud", "--frobnicate"}, Action::UsageError, {}, ""},
+        ParseCase{"help", {"--help"}, Action::ShowUsage, {}, ""},
+        ParseCase{"help_short", {"a.pud", "-h"}, Action::ShowUsage, {}, ""},
+        ParseCase{"help_wins_over_unknown", {"-x", "--help"}, Action::ShowUsage, {}, ""},
+        ParseCase{"version", {"--version", "a.pud"}, Action::ShowVersion, {}, ""},
+        ParseCase{"after_double_dash_all_files",
+                  {"--", "--help", "-p"},
+                  Action::BrowseFiles,
+                  {"--help", "-p"},
+                  ""},
         ParseCase{"two_files", {"b.pud", "a.pud"}, Action::BrowseFiles, {"b.pud", "a.pud"}, ""}),
     [](const testing::TestParamInfo<ParseCase>& testCase) {
         return std::string(testCase.param.name);

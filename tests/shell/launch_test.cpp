@@ -109,6 +109,43 @@ TEST_F(LaunchTest, MissingPrinterIsReportedAndFails) {
     EXPECT_TRUE(none.err.contains(kPrintToPdfVariable)) << none.err;
 }
 
+// Asking for help or the version, or mistyping a switch, opens no window; a
+// map that cannot be printed is said on standard error, not in a box nobody sees.
+TEST_F(LaunchTest, HelpVersionMistakesAndMissingFilesAnswerOnTheTerminal) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* out;  // what standard output starts with
+        const char* err;  // what standard error contains
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: tarnwick", ""},
+        {{"-h", map}, 0, "Usage: tarnwick", ""},
+        {{"--version"}, 0, "tarnwick ", ""},
+        {{"--frobnicate"}, 2, "", "unknown option \"--frobnicate\""},
+        {{map, "-x"}, 2, "", "Usage: tarnwick"},
+        {{"-p", Path("missing.pud")}, 1, "", "Could not open file"},
+        {{"-pt", Path("missing.pud"), Path("out.pdf"), "", ""}, 1, "", "missing.pud"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome outcome = Run(c.args, Path("never.pdf"));
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err.toStdString();
+        if (c.out[0] == '\0') {
+            EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+        } else {
+            EXPECT_TRUE(outcome.out.startsWith(c.out)) << outcome.out.toStdString();
+        }
+        if (c.err[0] == '\0') {
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+        } else {
+            EXPECT_TRUE(outcome.err.contains(c.err)) << outcome.err.toStdString();
+        }
+    }
+    EXPECT_FALSE(fs::exists(Path("never.pdf").toStdString()));
+    EXPECT_FALSE(fs::exists(Path("out.pdf").toStdString()));
+}
+
 TEST_F(LaunchTest, UnregisterRemovesTheRegistrationAndSaysSo) {
     const DesktopLocations where(dir.Path() / "data");
     const fs::path profile = dir.Path() / "config/tarnwick/tarnwick.ini";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -117,6 +118,8 @@ TEST_F(MainFrameTest, MenusReadAsDesigned) {
                      "&Reload current PUD file\tCtrl+R", "-", "&Print current PUD file...\tCtrl+P",
                      "Print Pre&view", "Print &Setup...", "-", "Save &GIF File...\tCtrl+G",
                      "Save PUD &Info File...\tCtrl+I", "-", "Recent File", "-", "E&xit\tCtrl+X"}));
+    EXPECT_EQ(EntryTexts(MenuNamed(frame, "&Edit")),
+              (QStringList{"&Copy\tCtrl+C", "-", "Copy &Picture", "Copy &Summary"}));
     EXPECT_EQ(
         EntryTexts(MenuNamed(frame, "&Navigate")),
         (QStringList{"&First\tCtrl+Home", "&Last\tCtrl+End", "-",
@@ -353,13 +356,19 @@ TEST_F(MainFrameTest, SplitterMapColumnKeepsItsWidth) {
         }
         EXPECT_EQ(splitter.MapColumnWidth() + splitter.TextColumnWidth(), available);
     }
-    // Made narrower than the map column, the map column keeps the smaller width.
+    // Made narrower than the map column and then wide again, the map column
+    // gets back the width it was given.
     frame.resize(400, 700);
     QApplication::processEvents();
-    const int narrowed = splitter.MapColumnWidth();
+    ASSERT_LT(splitter.MapColumnWidth(), 500);
     frame.resize(1000, 700);
     QApplication::processEvents();
-    EXPECT_EQ(splitter.MapColumnWidth(), narrowed);
+    EXPECT_EQ(splitter.MapColumnWidth(), 500);
+    // Until the user places the bar again.
+    splitter.SetMapColumnWidth(300);
+    frame.resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(splitter.MapColumnWidth(), 300);
 }
 
 TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
@@ -412,6 +421,100 @@ TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
 
     ASSERT_TRUE(frame.RunCommand(ID_APP_ABOUT));
     EXPECT_EQ(dialogs.aboutCalls, 1);
+}
+
+// The keypad's keys arrive as key events with the keypad modifier. Qt's shortcut
+// map on desktop platforms drops that modifier before it matches, so a command
+// that relied on a keypad shortcut would never run there.
+TEST_F(MainFrameTest, KeypadKeysNavigateAndDesktopKeysQuitAndHelp) {
+    for (const CommandInfo& info : CommandTable()) {
+        for (const QKeySequence& keys : info.keys)
+            EXPECT_FALSE(keys[0].keyboardModifiers() & Qt::KeypadModifier) << info.menuText;
+    }
+    BrowseThree();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pane;
+    };
+    const Step steps[] = {
+        {Qt::Key_Enter, Qt::KeypadModifier, "Browsing 2 of 3"},
+        {Qt::Key_Plus, Qt::KeypadModifier, "Browsing 3 of 3"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "Browsing 2 of 3"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "Browsing 1 of 3"},
+        {Qt::Key_Minus, Qt::KeypadModifier, "Browsing 1 of 3"},  // at the start: nothing
+        // The main keyboard's + and - are not the keypad's.
+        {Qt::Key_Plus, Qt::NoModifier, "Browsing 1 of 3"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "Browsing 2 of 3"},
+        {Qt::Key_Minus, Qt::NoModifier, "Browsing 2 of 3"},
+    };
+    for (const Step& step : steps) {
+        Key(step.key, step.modifiers);
+        EXPECT_EQ(frame.BrowsingPaneText(), step.pane) << step.key;
+    }
+
+    Key(Qt::Key_F1);
+    EXPECT_EQ(dialogs.aboutCalls, 1);
+    ASSERT_TRUE(frame.isVisible());
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(frame.isVisible());
+}
+
+// Map makers edit in another program and look here: a saved change shows by
+// itself, also when the editor replaces the file; a file caught half written
+// keeps the shown map without a word and is read at its next change.
+TEST_F(MainFrameTest, ChangedMapFileIsReadAgainAndAHalfWrittenOneWaits) {
+    namespace fs = std::filesystem;
+    const std::string path = dir.Write("edit.pud", SmallMap({}, "First"));
+    ASSERT_EQ(frame.OpenPath(path), OpenOutcome::Loaded);
+    const auto shows = [&](const std::string& description) {
+        return QTest::qWaitFor(
+            [&] { return frame.Document().GetMap()->description == description; }, 5000);
+    };
+    const auto replace = [&](const test::Bytes& bytes) {
+        // Written beside it, then renamed over it, as many editors save.
+        const std::string temporary = dir.Write("edit.pud.new", bytes);
+        fs::rename(temporary, path);
+    };
+
+    dir.Write("edit.pud", SmallMap({}, "Second"));
+    EXPECT_TRUE(shows("Second"));
+    replace(SmallMap({}, "Third"));
+    EXPECT_TRUE(shows("Third"));
+
+    const test::Bytes whole = SmallMap({}, "Fourth");
+    // Caught emptied, before the new bytes arrive.
+    dir.Write("edit.pud", test::Bytes{});
+    QTest::qWait(1000);
+    EXPECT_EQ(frame.Document().GetMap()->description, "Third");
+    EXPECT_TRUE(dialogs.messages.empty());
+    dir.Write("edit.pud", whole);
+    EXPECT_TRUE(shows("Fourth"));
+    EXPECT_EQ(frame.windowTitle(), "edit.pud - Tarnwick");
+
+    // The watch outlives another replacement.
+    replace(SmallMap({}, "Fifth"));
+    EXPECT_TRUE(shows("Fifth"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainFrameTest, FileDialogsStartInTheMapsFolderElseTheLastOneUsed) {
+    std::filesystem::create_directories(dir.Path() / "maps");
+    const std::string map = dir.Write("maps/duel.pud", SmallMap());
+    const QString maps = QString::fromStdString((dir.Path() / "maps").string());
+    const QString home = QDir::homePath();
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_OPEN));  // cancelled
+    dialogs.openAnswers.push_back(map);
+    ASSERT_TRUE(frame.RunCommand(ID_FILE_OPEN));
+    ASSERT_NE(frame.Document().GetMap(), nullptr);
+    for (uint16_t id : {ID_FILE_SAVE_PUD_INFO, ID_FILE_SAVE_GIF, ID_FILE_BROWSE, ID_FILE_OPEN})
+        ASSERT_TRUE(frame.RunCommand(id));  // all cancelled
+    EXPECT_EQ(dialogs.folders, (std::vector<QString>{home, home, maps, maps, maps, maps}));
+
+    // Started again without a map: where the last dialog was used.
+    FrameUnderTest restarted{dir};
+    ASSERT_TRUE(restarted.frame->RunCommand(ID_FILE_BROWSE));
+    EXPECT_EQ(restarted.dialogs->folders, std::vector<QString>{maps});
 }
 
 TEST_F(MainFrameTest, DroppedFilesOpenInTheOrderDelivered) {

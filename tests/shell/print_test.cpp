@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "mappicture/maprenderer.h"
 #include "printtestsupport.h"
@@ -85,9 +86,18 @@ TEST(PrintLayout, GreysOnlyForAGreyPrinter) {
     }
 }
 
-TEST(PrintLayout, FontIsThirtyPointsOnTheScreen) {
-    const std::pair<double, int> cases[] = {{96, 40}, {120, 50}, {144, 60}, {72, 30}, {0, 40}};
-    for (const auto& [dpi, pixels] : cases) EXPECT_EQ(PrintFontPixelHeight(dpi), pixels) << dpi;
+TEST(PrintLayout, FontIsThirtyScreenPointsAtThreeHundredDpiAndScalesWithThePrinter) {
+    struct Case {
+        double screenDpi, printerDpi;
+        int pixels;
+    };
+    const Case cases[] = {{96, 300, 40}, {120, 300, 50},  {144, 300, 60}, {72, 300, 30},
+                          {0, 300, 40},  {96, 0, 40},     {96, 600, 80},  {96, 1200, 160},
+                          {96, 72, 10},  {120, 1200, 200}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PrintFontPixelHeight(c.screenDpi, c.printerDpi), c.pixels)
+            << c.screenDpi << " " << c.printerDpi;
+    }
     test::EnsureApplication();
     const QFont font = PrintFont(40);
     EXPECT_TRUE(IsMonospace(font)) << QFontInfo(font).family().toStdString();
@@ -278,6 +288,34 @@ TEST_F(PrintToPdfTest, GreyPrinterGetsThePrintGreys) {
         const gfx::Rect mine = frame.MapView().Hover().gold.at(0);
         EXPECT_EQ(frame.MapView().HoverTextAt(QPoint(mine.left, mine.top)), "Gold Mine: 10,000");
     }
+}
+
+// The summary has the same size on paper whatever the printer's resolution.
+TEST(PrintToPdf, TextHasTheSameHeightOnPaperAtAnyResolution) {
+    ASSERT_TRUE(test::HavePdfTools()) << "poppler-utils are needed (scripts/deps.sh)";
+    TempDir dir;
+    test::FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+    ASSERT_EQ(frame.OpenPath(dir.Write("print.pud", test::LargeMap())), OpenOutcome::Loaded);
+    std::vector<double> heights;
+    for (const int dpi : {300, 1200}) {
+        SCOPED_TRACE(dpi);
+        const std::string pdf = (dir.Path() / ("page" + std::to_string(dpi) + ".pdf")).string();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setResolution(dpi);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        ASSERT_TRUE(PrintMapOnPrinter(printer, frame.MapView(), false));
+        const std::optional<double> height = test::PdfWordHeight(pdf, "Dimensions:");
+        ASSERT_TRUE(height.has_value());
+        heights.push_back(*height);
+    }
+    // 30 points on a screen of 96 dpi make 40 pixels at 300 dpi: 9.6 points,
+    // taller than that with the font's ascent and descent.
+    EXPECT_GT(heights[0], 9.0);
+    EXPECT_LT(heights[0], 16.0);
+    EXPECT_NEAR(heights[1], heights[0], 0.5);
 }
 
 // Runs `command`, and `inside` on its dialog of type Dialog once that is up.

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -76,6 +77,19 @@ QString PdfText(const std::string& pdf) {
     QStringList lines;
     for (const QString& line : QString::fromUtf8(text).split('\n')) lines << line.simplified();
     return lines.join('\n');
+}
+
+std::optional<double> PdfWordHeight(const std::string& pdf, const QString& word) {
+    QByteArray html;
+    if (!RunTool("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"}, &html)) return {};
+    // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>
+    static const QRegularExpression kWord(QLatin1String(
+        R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch& match : kWord.globalMatch(QString::fromUtf8(html))) {
+        if (match.captured(3) == word)
+            return match.captured(2).toDouble() - match.captured(1).toDouble();
+    }
+    return std::nullopt;
 }
 
 QString Simplified(const std::string& line) {

@@ -4,6 +4,7 @@
 // through poppler's command-line tools.
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ bool HavePdfTools();
 QImage RenderPdfPage(const std::string& pdf, int dpi);
 // The text of `pdf` with every run of blanks cut to one blank.
 QString PdfText(const std::string& pdf);
+// Height in points of the first word `word` of `pdf` as pdftotext -bbox
+// measures it; nullopt when there is none or the tool fails.
+std::optional<double> PdfWordHeight(const std::string& pdf, const QString& word);
 // `line` with every run of blanks cut to one blank.
 QString Simplified(const std::string& line);
 

@@ -21,9 +21,8 @@ TEST(SaveGifNames, ProposedNameAndScreenSide) {
                                                          {"my.map.pud", "my.map.gif"}};
     for (const auto& [map, gif] : names) EXPECT_EQ(ProposedGifName(map), gif);
 
-    const std::tuple<int, int, int> sides[] = {
-        {601, 480, 480}, {480, 601, 480}, {501, 700, 500}, {1, 5, 0}, {0, 0, 0}};
-    for (const auto& [w, h, side] : sides) EXPECT_EQ(ScreenSizeSide(w, h), side) << w << "x" << h;
+    const std::pair<int, int> sides[] = {{480, 480}, {501, 500}, {822, 822}, {1, 0}, {0, 0}};
+    for (const auto& [shown, side] : sides) EXPECT_EQ(ScreenSizeSide(shown), side) << shown;
 }
 
 TEST(SaveGifDialog, OffersSixSizesAndRemembersTheChoiceWithinTheRun) {
@@ -84,7 +83,7 @@ protected:
 };
 
 TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
-    const int screen = ScreenSizeSide(frame.MapView().width(), frame.MapView().height());
+    const int screen = ScreenSizeSide(frame.MapView().ShownPictureSide());
     const std::pair<int, int> choices[] = {{kGif128, 128},   {kGif256, 256},
                                            {kGif512, 512},   {kGif768, 768},
                                            {kGif1024, 1024}, {kGifScreenSize, screen}};
@@ -116,14 +115,14 @@ TEST_F(SaveGifCommandTest, ScreenSizeIsTheSideShown) {
     for (const double steps : {0.0, 1.0, 3.0}) {
         view.ZoomToFit();
         view.ZoomBy(steps, QPoint());
-        const int side = ScreenSizeSide(view.PictureSide(), view.PictureSide());
+        const int side = ScreenSizeSide(view.ShownPictureSide());
         ASSERT_GT(side, 0);
         const std::string path = (dir.Path() / ("zoom" + std::to_string(side) + ".gif")).string();
         ut.dialogs->saveGifAnswers.push_back(path);
         ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
         EXPECT_EQ(GifImageSize(test::ReadFileBytes(path)), std::make_pair(side, side)) << steps;
     }
-    EXPECT_GT(view.PictureSide(), ScreenSizeSide(view.width(), view.height()));
+    EXPECT_GT(view.PictureSide(), view.FitSide());
 }
 
 TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {

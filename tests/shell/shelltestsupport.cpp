@@ -66,26 +66,30 @@ T Next(std::deque<T>& answers) {
 
 }  // namespace
 
-std::optional<std::string> ScriptedDialogs::RunOpenDialog(QWidget*) {
+std::optional<std::string> ScriptedDialogs::RunOpenDialog(QWidget*, const QString& folder) {
     ++dialogCalls;
+    folders.push_back(folder);
     return Next(openAnswers);
 }
 
-std::optional<BrowseSelection> ScriptedDialogs::RunBrowseDialog(QWidget*) {
+std::optional<BrowseSelection> ScriptedDialogs::RunBrowseDialog(QWidget*, const QString& folder) {
     ++dialogCalls;
+    folders.push_back(folder);
     return Next(browseAnswers);
 }
 
-std::optional<std::string> ScriptedDialogs::RunSaveInfoDialog(QWidget*,
+std::optional<std::string> ScriptedDialogs::RunSaveInfoDialog(QWidget*, const QString& folder,
                                                               const std::string& proposed) {
     ++dialogCalls;
+    folders.push_back(folder);
     proposedNames.push_back(proposed);
     return Next(saveInfoAnswers);
 }
 
-std::optional<std::string> ScriptedDialogs::RunSaveGifDialog(QWidget*,
+std::optional<std::string> ScriptedDialogs::RunSaveGifDialog(QWidget*, const QString& folder,
                                                              const std::string& proposed) {
     ++dialogCalls;
+    folders.push_back(folder);
     proposedNames.push_back(proposed);
     return Next(saveGifAnswers);
 }

@@ -53,13 +53,16 @@ public:
     std::deque<std::optional<std::string>> saveGifAnswers;
     std::vector<QString> messages;
     std::vector<std::string> proposedNames;
+    std::vector<QString> folders;  // where each file dialog opened
     int dialogCalls = 0;
     int aboutCalls = 0;
 
-    std::optional<std::string> RunOpenDialog(QWidget*) override;
-    std::optional<BrowseSelection> RunBrowseDialog(QWidget*) override;
-    std::optional<std::string> RunSaveInfoDialog(QWidget*, const std::string& proposed) override;
-    std::optional<std::string> RunSaveGifDialog(QWidget*, const std::string& proposed) override;
+    std::optional<std::string> RunOpenDialog(QWidget*, const QString& folder) override;
+    std::optional<BrowseSelection> RunBrowseDialog(QWidget*, const QString& folder) override;
+    std::optional<std::string> RunSaveInfoDialog(QWidget*, const QString& folder,
+                                                 const std::string& proposed) override;
+    std::optional<std::string> RunSaveGifDialog(QWidget*, const QString& folder,
+                                                const std::string& proposed) override;
     void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
     void ShowAbout(QWidget*) override { ++aboutCalls; }
 };

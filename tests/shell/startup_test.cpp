@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "shell/aboutdialog.h"
 #include "shell/browsefiledialog.h"
 #include "shell/commandtable.h"
 #include "shell/mainframe.h"
+#include "shell/savegifdialog.h"
 #include "shell/shelldialogs.h"
 #include "shelltestsupport.h"
 
@@ -74,6 +77,8 @@ TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
 
     std::unique_ptr<QFileDialog> save(CreateSaveInfoDialog(nullptr, "DUEL.txt"));
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(save->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(open->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(save->defaultSuffix(), "txt");
     EXPECT_EQ(save->nameFilters(), QStringList{"Plain Text File (*.txt)"});
     EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
@@ -88,6 +93,32 @@ TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "OK");
     EXPECT_TRUE(buttons[0]->isDefault());
+}
+
+// Every file dialog opens in the folder it is given; the two with controls
+// of their own list whole names and sizes.
+TEST(ShellDialogs, OpenInTheGivenFolderAndShowWholeNames) {
+    test::EnsureApplication();
+    test::TempDir dir;
+    const QString folder = QString::fromStdString(dir.Path().string());
+    std::vector<std::unique_ptr<QFileDialog>> dialogs;
+    dialogs.emplace_back(CreateOpenDialog(nullptr, folder));
+    dialogs.emplace_back(CreateBrowseDialog(nullptr, folder));
+    dialogs.emplace_back(CreateSaveInfoDialog(nullptr, "DUEL.txt", folder));
+    dialogs.emplace_back(new CSaveGifDialog(nullptr, "DUEL.gif", folder));
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);
+    }
+    for (QFileDialog* own : {dialogs[1].get(), dialogs[3].get()}) {
+        SCOPED_TRACE(own->windowTitle().toStdString());
+        EXPECT_EQ(own->viewMode(), QFileDialog::Detail);
+        auto* tree = own->findChild<QTreeView*>("treeView");
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->textElideMode(), Qt::ElideNone);
+        EXPECT_EQ(tree->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+        EXPECT_EQ(tree->header()->sectionResizeMode(1), QHeaderView::ResizeToContents);
+    }
 }
 
 TEST(ShellDialogs, MessageBoxHasTheProgramCaptionAWarningAndOneOk) {

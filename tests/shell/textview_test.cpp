@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+
+#include "shell/commandtable.h"
 
 #include "shell/framesplitter.h"
 #include "shell/mainframe.h"
@@ -38,15 +42,100 @@ protected:
     }
 };
 
-TEST_F(TextViewTest, EmptyPaneHasNoScrollRangeAndNeverTakesTheFocus) {
+TEST_F(TextViewTest, EmptyPaneHasNoScrollRangeAndTakesTheFocusOnlyByAClick) {
     EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(
         IsBlank(text.viewport()->grab().toImage(), text.palette().color(QPalette::Base).rgb()));
+    EXPECT_EQ(text.focusPolicy(), Qt::ClickFocus);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     frame.MapView().setFocus();
-    QTest::mouseClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(text.focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(&frame.MapView(), Qt::Key_Tab);
     EXPECT_FALSE(text.hasFocus());
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(text.hasFocus());
+}
+
+// The Edit menu copies the picture as shown or the summary; Ctrl+C copies from
+// the view in use: the picture from the map, the selection from the report.
+TEST_F(TextViewTest, CopyGivesThePictureTheSummaryOrTheSelection) {
+    EXPECT_FALSE(frame.RunCommand(ID_EDIT_COPY_SUMMARY));  // nothing loaded yet
+    EXPECT_FALSE(frame.RunCommand(ID_EDIT_COPY_PICTURE));
+    ASSERT_EQ(frame.OpenPath(dir.Write("m.pud", test::SmallMap({}, "Copy test"))),
+              OpenOutcome::Loaded);
+    QApplication::processEvents();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const std::vector<std::string>& lines = frame.Document().GetReportLines();
+    ASSERT_GT(lines.size(), 3u);
+    QString report;
+    for (const std::string& line : lines) report += QString::fromStdString(line) + u'\n';
+
+    ASSERT_TRUE(frame.RunCommand(ID_EDIT_COPY_SUMMARY));
+    EXPECT_EQ(clipboard->text(), report);
+    EXPECT_TRUE(report.contains(QStringLiteral("Copy test")));
+
+    const int side = frame.MapView().ShownPictureSide();
+    const QImage shown = frame.MapView().grab(QRect(0, 0, side, side)).toImage();
+    ASSERT_TRUE(frame.RunCommand(ID_EDIT_COPY_PICTURE));
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32),
+              shown.convertToFormat(QImage::Format_RGB32));
+
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    clipboard->clear();
+    frame.MapView().setFocus();
+    QTest::keyClick(&frame.MapView(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->image().size(), QSize(side, side));
+
+    // In the report: nothing selected copies it all; then a click, the mouse
+    // and the keyboard choose what is copied.
+    const QPoint lineStart(text.CharWidth(), text.LineHeight() / 2);
+    const QPoint line(0, text.LineHeight());
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, lineStart);
+    ASSERT_TRUE(text.hasFocus());
+    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), report);
+    struct Step {
+        std::function<void()> select;
+        QString copied;
+    };
+    const QString first = QString::fromStdString(lines[0]);
+    const QString second = QString::fromStdString(lines[1]);
+    const Step steps[] = {
+        {[&] { QTest::keyClick(&text, Qt::Key_End, Qt::ShiftModifier); }, first},
+        {[&] { QTest::keyClick(&text, Qt::Key_Down, Qt::ShiftModifier); },
+         first + u'\n' + second.left(first.size())},
+        {[&] { QTest::keyClick(&text, Qt::Key_Home, Qt::ShiftModifier); }, first + u'\n'},
+        {[&] { QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier); }, report.chopped(1)},
+        {[&] {
+             QTest::mouseDClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, lineStart + line);
+         },
+         second},
+        {[&] {
+             QTest::mousePress(text.viewport(), Qt::LeftButton, Qt::NoModifier, lineStart);
+             QTest::mouseMove(text.viewport(), lineStart + 2 * line);
+             QTest::mouseRelease(text.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                 lineStart + 2 * line);
+         },
+         first + u'\n' + second + u'\n'},
+    };
+    for (const Step& step : steps) {
+        step.select();
+        clipboard->clear();
+        QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), step.copied);
+    }
+
+    // The pane's context menu does the same.
+    ASSERT_EQ(text.contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> menu = text.actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[1]->text(), "Select &All");
+    menu[1]->trigger();
+    clipboard->clear();
+    menu[0]->trigger();
+    EXPECT_EQ(clipboard->text(), report.chopped(1));
 }
 
 TEST_F(TextViewTest, ScrollStepsFollowTheFontAndThePane) {
@@ -93,6 +182,25 @@ TEST_F(TextViewTest, ScrollStepsFollowTheFontAndThePane) {
         EXPECT_EQ(v->value(), s.v) << s.key;
     }
     EXPECT_TRUE(map.hasFocus());
+}
+
+TEST_F(TextViewTest, EveryNewMapStartsAtTheTopLeft) {
+    const std::string longLine(300, 'W');
+    const std::string a = dir.Write("a.pud", test::SmallMap({}, longLine));
+    const std::string b = dir.Write("b.pud", test::SmallMap({}, longLine));
+    QScrollBar* h = text.horizontalScrollBar();
+    QScrollBar* v = text.verticalScrollBar();
+    ASSERT_EQ(frame.OpenPath(a), OpenOutcome::Loaded);
+    for (const std::string& next : {b, a}) {
+        QApplication::processEvents();
+        ASSERT_GT(v->maximum(), 0);
+        h->setValue(h->maximum());
+        v->setValue(v->maximum());
+        ASSERT_EQ(frame.OpenPath(next), OpenOutcome::Loaded);
+        QApplication::processEvents();
+        EXPECT_EQ(v->value(), 0) << next;
+        EXPECT_EQ(h->value(), 0) << next;
+    }
 }
 
 TEST_F(TextViewTest, NewLoadBlanksThePaneAtOnceThenShowsTheNewReport) {
