@@ -5,7 +5,8 @@ include(GoogleTest)
 function(tarnwick_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnwick_testsupport GTest::gtest
+                          GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         TARNWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TARNWICK_CORPUS_DIR="${TARNWICK_CORPUS_DIR}"

@@ -9,6 +9,7 @@
 
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
+#include "pud/tilecensus.h"
 
 namespace {
 
@@ -52,5 +53,15 @@ void ReportOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(tarnwick::BuildReport(map));
 }
 BENCHMARK(ReportOnly);
+
+// The census of one map's tiles, the loop that decides how tiles are classed.
+void CountTiles(benchmark::State& state) {
+    tarnwick::SilentSink sink;
+    tarnwick::PudMap map;
+    if (!map.Read(kMap, sink)) state.SkipWithError("map did not load");
+    for (auto _ : state) benchmark::DoNotOptimize(tarnwick::CountTiles(map.tiles));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * map.tiles.size()));
+}
+BENCHMARK(CountTiles);
 
 }  // namespace

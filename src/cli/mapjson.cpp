@@ -55,7 +55,7 @@ std::string MapToJson(const PudMap& map, const std::string& path) {
     // system gives them (bytes that are not UTF-8 become U+FFFD on output).
     const std::string description = Windows1252ToUtf8(map.description);
     PudReport report = BuildReport(map);
-    if (report.size() > 1) report[1] = "Description:  " + description;
+    report[ReportLayout::kDescription] = DescriptionLine(description);
 
     const MapStatistics& s = map.stats;
     Json players = Json::array();

@@ -21,7 +21,7 @@ constexpr const char* kPictureUsage =
     "Usage: tarnwick-cli picture MAP -o OUT [--size N] [--markers start|units|none]\n"
     "                            [--scheme mono]\n"
     "\n"
-    "Writes the picture of MAP, N x N pixels (16 to 8192, odd sizes taken one\n"
+    "Writes the picture of MAP, N x N pixels (16 to 16384, odd sizes taken one\n"
     "smaller; default 512), with the players' start positions (start, the default),\n"
     "all their units (units) or no markers (none). --scheme mono draws in the print\n"
     "greys. A new OUT ending in gif, pcx, bmp or ico (any case) picks the format;\n"
@@ -61,7 +61,7 @@ int RunPicture(const std::vector<std::string>& args) {
                 break;
             case kSize:
                 if (!ParsePictureSide(value, side))
-                    return Usage("--size needs a number from 16 to 8192");
+                    return Usage("--size needs a number from 16 to 16384");
                 break;
             case kMarkers:
                 if (value == "start") {

@@ -4,10 +4,10 @@
 
 namespace tarnwick::cli {
 
-// Sides a command-line picture may have: small enough to stay in memory many
-// times over, large enough for any use of a map picture.
+// Sides a command-line picture may have. The largest picture is 256 MiB, held
+// once while it is written.
 inline constexpr int kMinPictureSide = 16;
-inline constexpr int kMaxPictureSide = 8192;
+inline constexpr int kMaxPictureSide = 16384;
 
 // `text` as a picture side: decimal digits only, kMinPictureSide to
 // kMaxPictureSide. False, `side` unchanged, for anything else.

@@ -23,7 +23,7 @@ constexpr const char* kThumbnailUsage =
     "Usage: tarnwick-cli thumbnail [-s SIZE] MAP OUT\n"
     "\n"
     "Writes the picture of MAP with the players' start positions as a PNG of\n"
-    "SIZE x SIZE pixels (16 to 8192, default 256) to OUT, whatever OUT's name.\n"
+    "SIZE x SIZE pixels (16 to 16384, default 256) to OUT, whatever OUT's name.\n"
     "MAP and OUT may be file: URIs; a MAP of - is read from standard input and an\n"
     "OUT of - is standard output. When MAP is not a map, nothing is written.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
@@ -51,7 +51,7 @@ int RunThumbnail(const std::vector<std::string>& args) {
     int side = kDefaultThumbnailSide;
     for (const ParsedOption& option : parsed.options)
         if (option.id == kSize && !ParsePictureSide(option.value, side))
-            return Usage("--size needs a number from 16 to 8192");
+            return Usage("--size needs a number from 16 to 16384");
     if (parsed.operands.size() != 2) return Usage("give one map and one file to write");
 
     const std::optional<std::string> mapPath = LocalPathOf(parsed.operands[0]);

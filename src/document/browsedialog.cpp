@@ -16,14 +16,17 @@ bool IsSeparator(char c) {
 
 void CBrowseDialog::CollectSelection(BrowseList& list) {
     const std::optional<BrowseSelection> selection = m_shell.RunBrowseDialog();
-    if (!selection) return;
-    if (!SelectionFits(*selection)) {
+    if (selection) AddSelection(*selection, list);
+}
+
+void CBrowseDialog::AddSelection(const BrowseSelection& selection, BrowseList& list) {
+    if (!SelectionFits(selection)) {
         m_shell.ShowMessage(kMsgTooManyFiles);
         return;
     }
-    for (const std::string& name : selection->names) {
+    for (const std::string& name : selection.names) {
         if (name.empty()) continue;
-        InsertSorted(list, JoinPath(selection->directory, name));
+        InsertSorted(list, JoinPath(selection.directory, name));
     }
 }
 

@@ -21,10 +21,14 @@ class CBrowseDialog {
 public:
     explicit CBrowseDialog(ShellServices& shell) : m_shell(shell) {}
 
-    // Runs the dialog and appends the chosen full paths to `list` in ascending
-    // order. Cancel leaves `list` as it was; a selection larger than
-    // kBrowseNameCapacity shows kMsgTooManyFiles and leaves it as it was too.
+    // Runs the dialog and adds the selection (AddSelection) to `list`. Cancel
+    // leaves `list` as it was.
     void CollectSelection(BrowseList& list);
+
+    // Appends the full paths of `selection` to `list` in ascending order; empty
+    // names are skipped. A selection larger than kBrowseNameCapacity shows
+    // kMsgTooManyFiles and leaves `list` as it was.
+    void AddSelection(const BrowseSelection& selection, BrowseList& list);
 
     // Inserts `path` before the first entry that is greater, comparing the bytes
     // case-insensitively; equal entries keep their order of insertion.

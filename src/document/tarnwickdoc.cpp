@@ -32,7 +32,8 @@ std::string FullPath(const std::string& path) {
     return ec ? path : full.lexically_normal().string();
 }
 
-std::string FileNameOf(const std::string& path) {
+// The window's title for a document at full path `path`: its last component.
+std::string TitleOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -90,15 +91,19 @@ OpenOutcome CTarnwickDoc::OpenFromShell(const std::string& path, bool fromRecent
         return OpenOutcome::Failed;
     }
     m_strPathName = full;
-    SetTitle(FileNameOf(full));
+    SetTitle(TitleOf(full));
     m_shell.AddToRecentFiles(full);
     m_shell.InvalidateAllViews();
     return OpenOutcome::Loaded;
 }
 
 void CTarnwickDoc::OnBrowse() {
+    Browse(m_shell.RunBrowseDialog());
+}
+
+void CTarnwickDoc::Browse(const std::optional<BrowseSelection>& selection) {
     m_browseList.clear();
-    CBrowseDialog(m_shell).CollectSelection(m_browseList);
+    if (selection) CBrowseDialog(m_shell).AddSelection(*selection, m_browseList);
     // The dialog's capacity keeps a selection far below the counter's range.
     const size_t limit = std::numeric_limits<uint16_t>::max();
     if (m_browseList.size() > limit) m_browseList.resize(limit);

@@ -73,7 +73,12 @@ public:
 
     // --- commands ----------------------------------------------------------
 
+    // Runs the Browse dialog and browses what was chosen (Browse).
     void OnBrowse();
+    // Replaces the browse list with the files of `selection` in name order and
+    // shows the first; nothing chosen (nullopt, Cancel) leaves no browse list.
+    // Drops and the command line browse through here without a dialog.
+    void Browse(const std::optional<BrowseSelection>& selection);
     void OnNavigateFirst();
     void OnNavigateLast();
     void OnNavigateNext();

@@ -15,6 +15,14 @@ Surface::Surface(int width, int height)
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, 0) {}
 
+Surface Surface::Uninitialised(int width, int height) {
+    Surface surface;
+    surface.width_ = std::max(width, 0);
+    surface.height_ = std::max(height, 0);
+    surface.pixels_.resize(static_cast<size_t>(surface.width_) * surface.height_);
+    return surface;
+}
+
 Rect Surface::Clip(const Rect& rect) const {
     Rect clipped{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width_),
                  std::min(rect.bottom, height_)};

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarnwick::gfx {
@@ -47,6 +49,10 @@ public:
     Surface() = default;
     // All pixels 0, palette all black. Negative sizes are taken as 0.
     Surface(int width, int height);
+    // Like Surface(width, height) but with pixels of no particular value, for a
+    // caller about to write every one of them: filling a large picture with 0
+    // first costs a pass over all of it.
+    static Surface Uninitialised(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -91,9 +97,30 @@ private:
     // Fills columns [x0, x1) of row y, already clipped to the surface.
     void FillSpan(int y, int x0, int x1, uint8_t color);
 
+    // Makes a new element without a value: vector::resize then leaves the
+    // pixels as they are instead of zeroing them.
+    template <typename T>
+    struct NoInitAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = NoInitAllocator<U>;
+        };
+        NoInitAllocator() = default;
+        template <typename U>
+        NoInitAllocator(const NoInitAllocator<U>&) noexcept {}
+        template <typename U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t, NoInitAllocator<uint8_t>> pixels_;
     Palette256 palette_{};
 };
 

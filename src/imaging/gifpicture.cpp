@@ -2,50 +2,71 @@
 
 #include <cstring>
 
+#include "base/checkedmath.h"
 #include "imaging/bytereader.h"
 #include "imaging/gifdecoder.h"
 #include "imaging/lzwencoder.h"
 
 namespace tarnwick {
 
+namespace {
+
+constexpr char kGif87a[] = "GIF87a";
+constexpr size_t kHeaderBytes = 792;  // up to and with the LZW code size byte
+
+// Block introducers.
+constexpr uint8_t kExtensionIntroducer = 0x21;  // '!'
+constexpr uint8_t kImageSeparator = 0x2C;       // ','
+constexpr uint8_t kTrailer = 0x3B;              // ';'
+
+// Packed fields of the screen and image descriptors.
+constexpr uint8_t kHasColourTable = 0x80;
+constexpr uint8_t kInterlaced = 0x40;    // image descriptor only
+constexpr uint8_t kColourTableBits = 7;  // entries: 2 << (flags & 7)
+
+// The screen of a file we write: a global table of 256 colours (2 << 7) with
+// 8 bits per primary (resolution field 7, bits 4 to 6).
+constexpr uint8_t kScreenFlags = kHasColourTable | (8 - 1) << 4 | (8 - 1);
+static_assert(kScreenFlags == 0xF7);
+
+// The LZW codes of an 8-bit image start at 9 bits; the file stores 8.
+constexpr int kLzwRootBits = 9;
+
+}  // namespace
+
 bool GifPicture::Encode(ByteSink& sink) const {
     const gfx::Surface& image = *CurrentBitmap();
     const int w = image.Width();
     const int h = image.Height();
-    // Header: the logical screen is the picture itself; 8 bits per pixel with a
-    // 256-entry global colour table.
-    std::vector<uint8_t> header;
-    header.reserve(792);
-    auto le16 = [&header](int v) {
-        header.push_back(static_cast<uint8_t>(v));
-        header.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    const char* signature = "GIF87a";
-    header.insert(header.end(), signature, signature + 6);
-    le16(w);
-    le16(h);
-    header.push_back(0xF7);
-    header.push_back(0);
-    header.push_back(0);
+    // Header: the logical screen is the picture itself, with a 256-entry global
+    // colour table of 8 bits per primary.
+    VectorSink header;
+    header.data.reserve(kHeaderBytes);
+    header.Put(reinterpret_cast<const uint8_t*>(kGif87a), 6);
+    header.PutLe16(static_cast<uint16_t>(w));
+    header.PutLe16(static_cast<uint16_t>(h));
+    header.PutByte(kScreenFlags);
+    header.PutByte(0);  // background colour
+    header.PutByte(0);  // no aspect ratio given
     for (const gfx::Rgb& c : CurrentPalette()) {
-        header.push_back(c.r);
-        header.push_back(c.g);
-        header.push_back(c.b);
+        const uint8_t rgb[3] = {c.r, c.g, c.b};
+        header.Put(rgb, 3);
     }
-    header.push_back(',');
-    le16(0);
-    le16(0);
-    le16(w);
-    le16(h);
-    header.push_back(0);
-    header.push_back(8);
-    if (!sink.Put(header.data(), header.size())) return false;
+    header.PutByte(kImageSeparator);
+    header.PutLe16(0);  // left
+    header.PutLe16(0);  // top
+    header.PutLe16(static_cast<uint16_t>(w));
+    header.PutLe16(static_cast<uint16_t>(h));
+    header.PutByte(0);  // no local table, not interlaced
+    header.PutByte(kLzwRootBits - 1);
+    if (!sink.Put(header.data.data(), header.data.size())) return false;
 
     LzwEncoder encoder(sink);
-    encoder.Start(9);
+    encoder.Start(kLzwRootBits);
     encoder.AddPixels(image.Pixels(), static_cast<size_t>(w) * h);
     encoder.Finish();
-    static constexpr uint8_t kTail[2] = {0x00, 0x3B};
+    // An empty sub-block ends the image data; the trailer ends the file.
+    static constexpr uint8_t kTail[2] = {0x00, kTrailer};
     return encoder.ok() && sink.Put(kTail, 2);
 }
 
@@ -60,35 +81,35 @@ bool GifPicture::ReadHeader(std::span<const uint8_t> file) {
     size_t pos = 13;
     tableOffset_ = 0;
     tableEntries_ = 0;
-    if (flags & 0x80) {
+    if (flags & kHasColourTable) {
         tableOffset_ = 13;
-        tableEntries_ = 2 << (flags & 7);
+        tableEntries_ = 2 << (flags & kColourTableBits);
         pos += 3 * static_cast<size_t>(tableEntries_);
     }
     // Blocks up to the first image descriptor.
     while (pos < file.size()) {
         const uint8_t block = file[pos];
-        if (block == 0x21) {
+        if (block == kExtensionIntroducer) {
             pos += 2;
             while (pos < file.size() && file[pos] != 0) pos += file[pos] + 1u;
             ++pos;
-        } else if (block == 0x2C) {
+        } else if (block == kImageSeparator) {
             width_ = r.U16(pos + 5);
             height_ = r.U16(pos + 7);
             const uint8_t imageFlags = r.U8(pos + 9);
             if (!r.ok()) return false;
-            interlaced_ = (imageFlags & 0x40) != 0;
+            interlaced_ = (imageFlags & kInterlaced) != 0;
             dataOffset_ = pos + 10;
-            if (imageFlags & 0x80) {
+            if (imageFlags & kHasColourTable) {
                 // A local colour table is the one that applies to the image.
                 tableOffset_ = dataOffset_;
-                tableEntries_ = 2 << (imageFlags & 7);
+                tableEntries_ = 2 << (imageFlags & kColourTableBits);
                 dataOffset_ += 3 * static_cast<size_t>(tableEntries_);
             }
             bitsPerPixel_ = 8;
             planes_ = 1;
             return ApplyGeometry();
-        } else if (block == 0x3B) {
+        } else if (block == kTrailer) {
             return false;
         } else {
             ++pos;
@@ -115,7 +136,8 @@ bool GifPicture::ReadPixels(std::span<const uint8_t> file) {
     // is allocated for it. Only the image's own data blocks count, not whatever
     // follows them in the file.
     const size_t dataBytes = GifDataBytes(file, dataOffset_);
-    if (count / 10923 > dataBytes) return false;
+    constexpr size_t kPixelsPerDataByte = 10923;  // 4,096 pixels per 3 bits, rounded up
+    if (base::MoreThanBytesCanHold(count, dataBytes, kPixelsPerDataByte)) return false;
 
     const bool direct = !interlaced_ && bytesPerRow_ == width_;
     std::vector<uint8_t> linear;

@@ -1,5 +1,6 @@
 #include "imaging/iconpicture.h"
 
+#include "gfx/nearestcolour.h"
 #include "imaging/bytereader.h"
 
 namespace tarnwick {
@@ -20,8 +21,8 @@ bool IconPicture::Encode(ByteSink& sink) const {
     // Each picture colour as its nearest VGA colour.
     uint8_t toVga[256];
     for (int i = 0; i < 256; ++i)
-        toVga[i] = static_cast<uint8_t>(
-            tarnwick::NearestColour(vga, CurrentPalette()[static_cast<size_t>(i)]));
+        toVga[i] =
+            static_cast<uint8_t>(gfx::NearestColour(vga, CurrentPalette()[static_cast<size_t>(i)]));
     auto pixel = [&](int x, int y) -> uint8_t {
         if (x >= image.Width() || y >= image.Height()) return 0;
         return toVga[image.At(x, y)];

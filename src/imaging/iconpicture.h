@@ -12,8 +12,6 @@ public:
     // palette are read (IsLoaded() tells whether they were).
     explicit IconPicture(const char* fileName) { LoadFileInformation(fileName); }
 
-    bool Save(const char* fileName = nullptr) override { return WriteFile(fileName); }
-
 protected:
     bool ReadHeader(std::span<const uint8_t> file) override;
     bool ReadPalette(std::span<const uint8_t> file) override;

@@ -44,10 +44,6 @@ void LzwEncoder::Reset() {
     pairChild_.fill(0);
 }
 
-void LzwEncoder::AddPixel(uint8_t c) {
-    AddPixels(&c, 1);
-}
-
 void LzwEncoder::EndString(int prefix, int c) {
     EmitCode(prefix);
     ++entries_;

@@ -29,7 +29,6 @@ public:
     // Begins a run with codes of `rootBits` bits (the LZW minimum code size + 1)
     // and writes the first clear code.
     void Start(int rootBits);
-    void AddPixel(uint8_t c);
     void AddPixels(const uint8_t* pixels, size_t count);
     // Writes the pending string, the end code and the last sub-block.
     void Finish();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/checkedmath.h"
 #include "imaging/bytereader.h"
 
 namespace tarnwick {
@@ -42,37 +43,41 @@ bool PcxPicture::Encode(ByteSink& sink) const {
     const int w = image.Width();
     const int h = image.Height();
     const gfx::Palette256& palette = CurrentPalette();
-    std::vector<uint8_t> out;
-    out.reserve(kHeaderBytes + static_cast<size_t>(w) * h / 4 + 769);
-    auto le16 = [&out](int v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    out.insert(out.end(), {0x0A, 5, 1, 8});
-    le16(0);
-    le16(0);
-    le16(w - 1);
-    le16(h - 1);
-    le16(w);
-    le16(h);
-    for (int i = 0; i < 16; ++i)
-        out.insert(out.end(), {palette[static_cast<size_t>(i)].r, palette[static_cast<size_t>(i)].g,
-                               palette[static_cast<size_t>(i)].b});
-    out.push_back(0);
-    out.push_back(1);  // planes
-    le16(w);           // bytes per line
-    le16(1);
-    le16(1);
-    le16(1);
-    out.insert(out.end(), kCreator, kCreator + 54);
-    for (int y = 0; y < h; ++y) {
-        EncodeLine(image.Row(y), static_cast<size_t>(w), out);
-        if (out.size() >= kFlushBytes && !sink.Put(out.data(), out.size())) return false;
-        if (out.size() >= kFlushBytes) out.clear();
+    // Written in pieces of about kFlushBytes through one buffer.
+    VectorSink out;
+    out.data.reserve(kFlushBytes + 2 * static_cast<size_t>(w) + 769);
+    static constexpr uint8_t kStart[4] = {0x0A, 5, 1, 8};  // PCX, version 5, RLE, 8 bits
+    out.Put(kStart, 4);
+    out.PutLe16(0);
+    out.PutLe16(0);
+    out.PutLe16(static_cast<uint16_t>(w - 1));
+    out.PutLe16(static_cast<uint16_t>(h - 1));
+    out.PutLe16(static_cast<uint16_t>(w));  // resolution
+    out.PutLe16(static_cast<uint16_t>(h));
+    for (size_t i = 0; i < 16; ++i) {
+        const uint8_t rgb[3] = {palette[i].r, palette[i].g, palette[i].b};
+        out.Put(rgb, 3);
     }
-    out.push_back(0x0C);
-    for (const gfx::Rgb& c : palette) out.insert(out.end(), {c.r, c.g, c.b});
-    return sink.Put(out.data(), out.size());
+    out.PutByte(0);
+    out.PutByte(1);                         // planes
+    out.PutLe16(static_cast<uint16_t>(w));  // bytes per line
+    out.PutLe16(1);
+    out.PutLe16(1);
+    out.PutLe16(1);
+    out.Put(reinterpret_cast<const uint8_t*>(kCreator), 54);
+    for (int y = 0; y < h; ++y) {
+        EncodeLine(image.Row(y), static_cast<size_t>(w), out.data);
+        if (out.data.size() >= kFlushBytes) {
+            if (!sink.Put(out.data.data(), out.data.size())) return false;
+            out.data.clear();
+        }
+    }
+    out.PutByte(0x0C);  // the 256-colour palette follows
+    for (const gfx::Rgb& c : palette) {
+        const uint8_t rgb[3] = {c.r, c.g, c.b};
+        out.Put(rgb, 3);
+    }
+    return sink.Put(out.data.data(), out.data.size());
 }
 
 bool PcxPicture::ReadHeader(std::span<const uint8_t> file) {
@@ -118,9 +123,10 @@ bool PcxPicture::ReadPalette(std::span<const uint8_t> file) {
 bool PcxPicture::ReadPixels(std::span<const uint8_t> file) {
     if (file.size() < kHeaderBytes) return false;
     const size_t dataBytes = file.size() - kHeaderBytes;
-    // A run byte pair yields at most 63 bytes: a header promising far more than
-    // the data can hold is refused before anything is allocated for it.
-    if (imageSize_ / 32 > dataBytes + 2) return false;
+    // A run byte pair yields at most 63 bytes, under 32 a byte: a header
+    // promising far more than the data can hold is refused before anything is
+    // allocated for it (two bytes of slack for a last run cut short).
+    if (base::MoreThanBytesCanHold(imageSize_, dataBytes + 2, 32)) return false;
     pixels_.assign(imageSize_, 0);
     const size_t lineBytes = static_cast<size_t>(bytesPerRow_) * planes_;
     size_t pos = kHeaderBytes;

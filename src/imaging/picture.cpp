@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/boundedread.h"
+#include "gfx/nearestcolour.h"
 
 #include "imaging/bmppicture.h"
 #include "imaging/bufferedfile.h"
@@ -39,10 +40,6 @@ bool Picture::Load(gfx::Surface* screen, uint16_t flags) {
     return LoadFrom(*bytes, screen, flags);
 }
 
-bool Picture::Save(const char*) {
-    return true;
-}
-
 bool Picture::ReadHeader(std::span<const uint8_t>) {
     return false;
 }
@@ -56,30 +53,44 @@ bool Picture::Encode(ByteSink&) const {
     return false;
 }
 
-bool Picture::Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2) {
-    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= surface.Width() || y2 >= surface.Height())
-        return false;
-    width_ = x2 - x1 + 1;
-    height_ = y2 - y1 + 1;
+void Picture::TakeEightBitImage(int width, int height, const gfx::Palette256& palette, int x,
+                                int y) {
+    width_ = width;
+    height_ = height;
     // Our surfaces are 8-bit and their rows are exactly `width` bytes.
     bitsPerPixel_ = 8;
     planes_ = 1;
     bytesPerRow_ = width_;
     colourCount_ = 256;
     imageSize_ = static_cast<uint32_t>(bytesPerRow_) * height_;
-    drawX_ = x1;
-    drawY_ = y1;
-    palette_.assign(surface.Palette().begin(), surface.Palette().end());
-    currentPalette_ = surface.Palette();
-    bitmap_ = gfx::Surface(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(bitmap_.Row(y), surface.Row(y1 + y) + x1, static_cast<size_t>(width_));
-    bitmap_.Palette() = currentPalette_;
+    drawX_ = x;
+    drawY_ = y;
+    palette_.assign(palette.begin(), palette.end());
+    currentPalette_ = palette;
     displayBitmap_ = gfx::Surface();
     currentIsDisplay_ = false;
     pixels_.clear();
     hasImage_ = true;
     loaded_ = true;
+}
+
+bool Picture::Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2) {
+    if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= surface.Width() || y2 >= surface.Height())
+        return false;
+    TakeEightBitImage(x2 - x1 + 1, y2 - y1 + 1, surface.Palette(), x1, y1);
+    borrowed_ = nullptr;
+    bitmap_ = gfx::Surface::Uninitialised(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(bitmap_.Row(y), surface.Row(y1 + y) + x1, static_cast<size_t>(width_));
+    bitmap_.Palette() = currentPalette_;
+    return true;
+}
+
+bool Picture::Borrow(const gfx::Surface& surface) {
+    if (surface.Empty()) return false;
+    TakeEightBitImage(surface.Width(), surface.Height(), surface.Palette(), 0, 0);
+    bitmap_ = gfx::Surface();
+    borrowed_ = &surface;
     return true;
 }
 
@@ -206,6 +217,7 @@ gfx::Palette256 Picture::Palette256() const {
 
 const gfx::Surface* Picture::CurrentBitmap() const {
     if (!hasImage_) return nullptr;
+    if (borrowed_) return borrowed_;
     return currentIsDisplay_ ? &displayBitmap_ : &bitmap_;
 }
 
@@ -221,7 +233,7 @@ bool Picture::EncodeTo(ByteSink& sink) const {
     return hasImage_ && Encode(sink);
 }
 
-bool Picture::WriteFile(const char* fileName) const {
+bool Picture::Save(const char* fileName) const {
     return WriteToFile(fileName ? std::string(fileName) : fileName_).Ok();
 }
 
@@ -287,7 +299,7 @@ gfx::Surface Picture::ConvertToDisplay(const gfx::Surface& source,
 
 bool Picture::MakeImage(gfx::Surface* screen, uint16_t flags) {
     if (pixels_.empty()) return false;
-    realizeFlags_ = flags;
+    borrowed_ = nullptr;
     bitmap_ = ExpandPixels();
     bitmap_.Palette() = Palette256();
     displayBitmap_ = gfx::Surface();
@@ -331,24 +343,7 @@ bool Picture::MakeImage(gfx::Surface* screen, uint16_t flags) {
 
 int Picture::NearestColour(std::span<const gfx::Rgb> table, int index) const {
     if (index < 0 || index >= static_cast<int>(palette_.size())) return 0;
-    return tarnwick::NearestColour(table, palette_[static_cast<size_t>(index)]);
-}
-
-int NearestColour(std::span<const gfx::Rgb> table, gfx::Rgb c) {
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i] == c) return static_cast<int>(i);
-    int64_t best = 30'000'000;
-    int result = 0;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const int64_t dr = table[i].r - c.r, dg = table[i].g - c.g, db = table[i].b - c.b;
-        const int64_t d = dr * dr + dg * dg + db * db;
-        if (d < best) {
-            best = d;
-            result = static_cast<int>(i);
-            if (d == 0) break;
-        }
-    }
-    return result;
+    return gfx::NearestColour(table, palette_[static_cast<size_t>(index)]);
 }
 
 }  // namespace tarnwick

@@ -46,16 +46,22 @@ public:
     // was not loaded, the file cannot be read, or its pixel data are refused.
     virtual bool Load(gfx::Surface* screen, uint16_t flags);
 
-    // Writes the picture to `fileName`, or to FileName() when null. The base
-    // version writes nothing and returns true; every format returns false when
-    // the picture has no image or the file cannot be written, leaving any file
-    // that was there untouched.
-    virtual bool Save(const char* fileName = nullptr);
+    // Writes the picture to `fileName`, or to FileName() when null, in the
+    // picture's format. False when the picture has no image, its format cannot
+    // encode it, or the file cannot be written, leaving any file that was there
+    // untouched.
+    bool Save(const char* fileName = nullptr) const;
 
     // Makes the picture a copy of the rectangle (x1, y1)-(x2, y2) of `surface`,
     // both corners included, with the surface's 256-entry palette. False (the
     // picture unchanged) when the rectangle is empty or not inside the surface.
     bool Capture(const gfx::Surface& surface, int x1, int y1, int x2, int y2);
+
+    // Makes the picture all of `surface`, with its palette, without copying it:
+    // the picture refers to `surface`, which must stay alive and unchanged for
+    // as long as the picture is encoded or saved. False (the picture unchanged)
+    // for an empty surface.
+    bool Borrow(const gfx::Surface& surface);
 
     // The format of an existing regular file by its first bytes, which are all
     // that is read; kNone when it cannot be opened, is not a regular file (a
@@ -98,7 +104,6 @@ public:
     const std::string& FileName() const { return fileName_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    int Planes() const { return planes_; }
     int BitsPerPixel() const { return bitsPerPixel_; }
     int ColourCount() const { return colourCount_; }
     int BytesPerRow() const { return bytesPerRow_; }
@@ -124,8 +129,6 @@ protected:
     // Construction steps of every format: remember the name, and for an existing
     // file read its header and palette.
     void LoadFileInformation(const char* fileName);
-    // Save through Encode into a temporary file renamed onto the target.
-    bool WriteFile(const char* fileName) const;
     // Derives bytesPerRow_, colourCount_ and imageSize_ from width_,
     // bitsPerPixel_ and planes_; false for a geometry no reader accepts.
     bool ApplyGeometry();
@@ -144,7 +147,6 @@ protected:
     int drawX_ = 0;
     int drawY_ = 0;
     uint32_t imageSize_ = 0;
-    uint16_t realizeFlags_ = 0;
     bool hasImage_ = false;
     bool loaded_ = false;
     std::vector<uint8_t> pixels_;
@@ -155,15 +157,16 @@ private:
     gfx::Surface ExpandPixels() const;
     gfx::Surface ConvertToDisplay(const gfx::Surface& source, const gfx::Palette256& screen) const;
 
+    // Sets the geometry of an 8-bit image of the given size, its palette and
+    // the draw position, as Capture and Borrow take them.
+    void TakeEightBitImage(int width, int height, const gfx::Palette256& palette, int x, int y);
+
     gfx::Surface bitmap_;
     gfx::Surface displayBitmap_;
+    const gfx::Surface* borrowed_ = nullptr;  // the image when borrowed, else null
     bool currentIsDisplay_ = false;
     gfx::Palette256 currentPalette_{};
 };
-
-// Index of the entry of `table` closest to `colour`: the first exact match, else
-// the first of the smallest squared distances; 0 for an empty table.
-int NearestColour(std::span<const gfx::Rgb> table, gfx::Rgb colour);
 
 // The 16 standard VGA colours an icon is drawn in.
 std::span<const gfx::Rgb, 16> VgaColours();

@@ -66,7 +66,9 @@ PictureWriteStatus WritePictureFile(const gfx::Surface& picture, const std::stri
     if (!type) return {PictureFileStage::kFormat, type.Err()};
     // A picture of no name: the old file's content is of no use to the new one.
     const std::unique_ptr<Picture> out = Picture::CreateOfType(*type, nullptr);
-    if (!out || !out->Capture(picture, 0, 0, picture.Width() - 1, picture.Height() - 1)) {
+    // Borrowed, not copied: at the largest sizes a second copy would double the
+    // memory a save takes.
+    if (!out || !out->Borrow(picture)) {
         return {PictureFileStage::kCapture,
                 base::Error(base::ErrorKind::Empty, path, "the picture is empty")};
     }

@@ -2,6 +2,7 @@
 // start position or all its units. Later marks cover earlier ones.
 #include <array>
 
+#include "gfx/nearestcolour.h"
 #include "mappicture/maprenderer.h"
 #include "mappicture/markerscale.h"
 #include "mappicture/schemepalette.h"
@@ -12,15 +13,20 @@ namespace tarnwick {
 
 namespace {
 
+// Index of the entry of a full 256-colour palette nearest `colour`.
+uint8_t InkOf(const gfx::Palette256& palette, gfx::Rgb colour) {
+    return static_cast<uint8_t>(gfx::NearestColour(palette, colour));
+}
+
 // The marker colours as indexes of the target's palette.
 struct MarkerInks {
     explicit MarkerInks(const gfx::Palette256& palette)
-        : outline(NearestPaletteIndex(palette, kMarkerOutline)),
-          yellow(NearestPaletteIndex(palette, kMarkerYellow)),
-          navy(NearestPaletteIndex(palette, kMarkerNavy)),
-          grey(NearestPaletteIndex(palette, kMarkerGrey)),
-          red(NearestPaletteIndex(palette, kMarkerRed)) {
-        for (int p = 0; p < 8; ++p) player[p] = NearestPaletteIndex(palette, PlayerMarkerColor(p));
+        : outline(InkOf(palette, kMarkerOutline)),
+          yellow(InkOf(palette, kMarkerYellow)),
+          navy(InkOf(palette, kMarkerNavy)),
+          grey(InkOf(palette, kMarkerGrey)),
+          red(InkOf(palette, kMarkerRed)) {
+        for (int p = 0; p < 8; ++p) player[p] = InkOf(palette, PlayerMarkerColor(p));
     }
     uint8_t outline, yellow, navy, grey, red;
     std::array<uint8_t, 8> player{};

@@ -45,7 +45,10 @@ void MapRenderer::DrawMap(gfx::Surface& target, const gfx::Surface& terrain, con
 
 gfx::Surface MapRenderer::ComposePicture(const gfx::Surface& terrain, const PudMap& map, int side,
                                          const RenderOptions& options, HoverRects& hover) {
-    gfx::Surface picture(side, side);
+    // The stretch writes every pixel of a picture made from a terrain picture;
+    // only without one is there anything left to clear.
+    gfx::Surface picture =
+        terrain.Empty() ? gfx::Surface(side, side) : gfx::Surface::Uninitialised(side, side);
     picture.Palette() = terrain.Palette();
     picture.StretchSquare(terrain, 0, 0, side);
     DrawMarkers(picture, map, side, 0, 0, options, hover);

@@ -79,21 +79,4 @@ gfx::Rgb PlayerMarkerColor(int player) {
                     static_cast<uint8_t>((value >> 16) & 0xFF)};
 }
 
-uint8_t NearestPaletteIndex(const gfx::Palette256& palette, gfx::Rgb color) {
-    int best = 0;
-    int bestDistance = 1 << 30;
-    for (int i = 0; i < static_cast<int>(palette.size()); ++i) {
-        const int dr = palette[i].r - color.r;
-        const int dg = palette[i].g - color.g;
-        const int db = palette[i].b - color.b;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-            if (distance == 0) break;
-        }
-    }
-    return static_cast<uint8_t>(best);
-}
-
 }  // namespace tarnwick

@@ -33,8 +33,4 @@ gfx::Palette256 ComposedPalette(ColourScheme scheme);
 // Colour of player 0 to 7's markers; black for any other number.
 gfx::Rgb PlayerMarkerColor(int player);
 
-// Index of the palette entry nearest `color` (least squared distance, the lowest
-// index among equals).
-uint8_t NearestPaletteIndex(const gfx::Palette256& palette, gfx::Rgb color);
-
 }  // namespace tarnwick

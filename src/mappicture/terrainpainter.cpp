@@ -1,6 +1,7 @@
 #include "mappicture/terrainpainter.h"
 
 #include "mappicture/schemepalette.h"
+#include "pud/tilecensus.h"
 
 namespace tarnwick {
 
@@ -58,38 +59,39 @@ void TerrainPainter::PaintSolid(gfx::Surface& target, int x, int y, uint8_t terr
 }
 
 void TerrainPainter::PaintTile(gfx::Surface& target, int x, int y, uint16_t tile) {
-    const unsigned d = tile & 0xFFF0u;
-    const unsigned h = tile & 0xFF00u;
-    if (d == 0x0050 || d == 0x0060 || h == 0x0600) return PaintSolid(target, x, y, kTerrainGround);
-    if (d == 0x0010 || d == 0x0020 || h == 0x0100) return PaintSolid(target, x, y, kTerrainWater);
-    if (d == 0x0030 || d == 0x0040 || h == 0x0300) return FillTile(target, x, y, kTerrainCoast);
-    if (d == 0x0070) return PaintSolid(target, x, y, kTerrainForest);
-    if (d == 0x0080) return PaintSolid(target, x, y, kTerrainMountains);
-    if (d >= 0x0090 && d <= 0x00C0) return FillTile(target, x, y, kTerrainWalls);
-
-    // Boundary tiles between two classes. Their second hex digit 7, 3, 1 or 0 names
-    // the corner that holds the second class; other digits are solid squares.
+    // A boundary tile's second hex digit 7, 3, 1 or 0 names the corner that holds
+    // the second class; other digits are solid squares of the first.
     const unsigned shape = tile & 0x00F0u;
     const bool split = shape == 0x70 || shape == 0x30 || shape == 0x10 || shape == 0x00;
-    switch (h) {
-        case 0x0700:
+    switch (ClassifyTile(tile)) {
+        case TileClass::Ground:
+            return PaintSolid(target, x, y, kTerrainGround);
+        case TileClass::Water:
+            return PaintSolid(target, x, y, kTerrainWater);
+        case TileClass::Forest:
+            return PaintSolid(target, x, y, kTerrainForest);
+        case TileClass::Mountain:
+            return PaintSolid(target, x, y, kTerrainMountains);
+        case TileClass::Coast:
+            return FillTile(target, x, y, kTerrainCoast);
+        case TileClass::Walls:
+            return FillTile(target, x, y, kTerrainWalls);
+        case TileClass::ForestMixed:
             if (split) return PaintSplit(target, x, y, tile, kTerrainForest, kTerrainGround);
             return PaintSolid(target, x, y, kTerrainForest);
-        case 0x0200:
+        case TileClass::WaterMixed:
             if (split) return PaintSplit(target, x, y, tile, kTerrainWater, kTerrainCoast);
             return PaintSolid(target, x, y, kTerrainWater);
-        case 0x0500:
+        case TileClass::CoastMixed:
             if (split) return PaintSplit(target, x, y, tile, kTerrainCoast, kTerrainGround);
             return FillTile(target, x, y, kTerrainCoast);
-        case 0x0400:
+        case TileClass::MountainMixed:
             if (split) return PaintSplit(target, x, y, tile, kTerrainMountains, kTerrainCoast);
             return PaintSolid(target, x, y, kTerrainMountains);
-        case 0x0800:
-        case 0x0900:
-            return FillTile(target, x, y, kTerrainWalls);
-        default:
-            return FillTile(target, x, y, kUnclassifiedIndex);
+        case TileClass::None:
+            break;
     }
+    FillTile(target, x, y, kUnclassifiedIndex);
 }
 
 void TerrainPainter::PaintSplit(gfx::Surface& target, int x, int y, uint16_t tile, uint8_t a,

@@ -21,9 +21,6 @@ class TerrainPainter {
 public:
     explicit TerrainPainter(uint16_t tileSize) : tileSize_(tileSize) {}
 
-    uint16_t TileSize() const { return tileSize_; }
-    uint16_t BackgroundClass() const { return backgroundClass_; }
-
     // Remembers `backgroundClass` and fills (0, 0)-(side, side) with its colour;
     // classes above 3 fill with mountains.
     void FillBackground(gfx::Surface& target, uint16_t backgroundClass, int side);

@@ -11,10 +11,10 @@ namespace tarnwick {
 
 namespace {
 
-// The file name without its directory. Both '/' and '\' separate directories
-// (paths come from this system and from Windows maps); a separator at the very
-// start keeps the path whole.
-std::string FileNameOf(const std::string& path) {
+// The name the report gives a map: the path without its directory. Both '/' and
+// '\' separate directories (paths come from this system and from Windows maps);
+// a separator at the very start keeps the path whole.
+std::string ReportedFileName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     if (slash == std::string::npos || slash == 0) return path;
     return path.substr(slash + 1);
@@ -65,7 +65,7 @@ void PudMap::Analyse(const std::string& path) {
             if (unit.type < kUnitTypeCount) ++unitCounts[p][unit.type];
     }
 
-    fileName = FileNameOf(path);
+    fileName = ReportedFileName(path);
 
     // A Person player's start mine is the nearest gold mine within 10 tiles of
     // its start location, measured to the mine's centre tile. Ties go to the

@@ -74,11 +74,15 @@ PudReport BuildReport(const PudMap& map) {
     return lines;
 }
 
+std::string DescriptionLine(std::string_view description) {
+    return Line({"Description:  ", description});
+}
+
 void BuildReport(const PudMap& map, PudReport& lines) {
     lines.clear();
     const MapStatistics& s = map.stats;
     lines.push_back("File Name:    " + map.fileName);
-    lines.push_back("Description:  " + map.description);
+    lines.push_back(DescriptionLine(map.description));
     lines.push_back(
         Line({"Dimensions:   ", std::to_string(map.width), " x ", std::to_string(map.height)}));
     lines.push_back(Line({"Terrain:      ", TerrainName(map.era)}));

@@ -6,9 +6,9 @@
 
 namespace tarnwick {
 
-// The terrain classes the analysis counts tiles by. Codes outside every class
-// (shore transitions, walls, roads, rubble, unknown codes) count nowhere and end
-// up in the open-land share.
+// What a tile code shows. A mixed class is a boundary tile between the class it
+// is named after and a second one (water and coast, forest and ground, mountains
+// and coast, coast and ground). Unknown codes are None.
 enum class TileClass : uint8_t {
     Ground,
     Water,
@@ -17,14 +17,19 @@ enum class TileClass : uint8_t {
     ForestMixed,
     Mountain,
     MountainMixed,
+    Coast,
+    CoastMixed,
+    Walls,
     None,
 };
 
-inline constexpr size_t kCountedTileClasses = 7;  // all but None
+// The analysis counts the classes before Coast; coast, walls and unknown codes
+// count nowhere and end up in the open-land share.
+inline constexpr size_t kCountedTileClasses = 7;
 
 TileClass ClassifyTile(uint16_t tile);
 
-// How many tiles fall in each class, indexed by TileClass (None is not kept).
+// How many tiles fall in each counted class, indexed by TileClass.
 using TileCensus = std::array<uint32_t, kCountedTileClasses>;
 TileCensus CountTiles(std::span<const uint16_t> tiles);
 

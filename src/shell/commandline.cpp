@@ -119,10 +119,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     switch (result.action) {
         case CommandLine::Action::PrintTo:
-            // The file, then printer, driver and port.
+            // The file, then the printer; the driver and port names that may
+            // follow mean nothing to a Linux print system.
             if (paths.size() > 1) result.printer = paths[1];
-            if (paths.size() > 2) result.driver = paths[2];
-            if (paths.size() > 3) result.port = paths[3];
             if (paths.size() > 1) paths.resize(1);
             [[fallthrough]];
         case CommandLine::Action::Print:

@@ -22,8 +22,6 @@ struct CommandLine {
     Action action = Action::NewDocument;
     std::vector<std::string> files;
     std::string printer;
-    std::string driver;
-    std::string port;
     std::string unknownSwitch;
 };
 
@@ -33,9 +31,10 @@ struct CommandLine {
 // written); "/" followed by anything else is a path, since paths on this system
 // start with "/", while "-" followed by anything else is an unknown switch.
 // After "--" every argument is a path, and "-" alone is one too. For "pt" the
-// three arguments after the file name are the printer, driver and port. A
-// directory stands for the PUD files in it (any letter case of ".pud"), in no
-// particular order; more than one path in all turns the start into a browse.
+// argument after the file name is the printer; any driver and port names after
+// it are ignored. A directory stands for the PUD files in it (any letter case
+// of ".pud"), in no particular order; more than one path in all turns the start
+// into a browse.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // What "--help" prints: the forms of the command line, one a line.

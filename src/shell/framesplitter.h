@@ -21,7 +21,6 @@ public:
     // Places the split bar so that the map column is `width` wide (clamped to
     // the splitter) and lets the resize rule act from now on.
     void SetMapColumnWidth(int width);
-    bool IsSplitterReady() const { return m_bSplitterReady; }
 
     // Lets the user place the split bar: it follows the pointer, Left and
     // Right move it (Shift for single pixels), Home and End send it to the

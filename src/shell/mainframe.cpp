@@ -408,9 +408,7 @@ void CMainFrame::BrowsePaths(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         files.push_back(QFileInfo(FromLocalPath(path)).absoluteFilePath());
     const QString directory = files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
-    m_pendingBrowse = MakeBrowseSelection(directory, files);
-    m_doc->OnBrowse();
-    m_pendingBrowse.reset();
+    m_doc->Browse(MakeBrowseSelection(directory, files));
     UpdateCommandUI();
 }
 
@@ -558,11 +556,6 @@ void CMainFrame::EndWaitCursor() {
 }
 
 std::optional<BrowseSelection> CMainFrame::RunBrowseDialog() {
-    if (m_pendingBrowse) {
-        std::optional<BrowseSelection> selection = std::move(m_pendingBrowse);
-        m_pendingBrowse.reset();
-        return selection;
-    }
     std::optional<BrowseSelection> selection = m_dialogs->RunBrowseDialog(this, DialogFolder());
     if (selection && !selection->directory.empty()) {
         RememberFolder(FromLocalPath(selection->directory));

@@ -134,7 +134,6 @@ private:
     ProfileFile m_profile;
     RecentFileList m_recentFiles;
     std::unique_ptr<CTarnwickDoc> m_doc;
-    std::optional<BrowseSelection> m_pendingBrowse;
     int m_waitDepth = 0;
     std::optional<std::string> m_consolePrefix;
     bool m_bQuietLoad = false;  // a reload of its own accord says nothing

@@ -26,10 +26,6 @@ int PictureSideFor(int length, int tiles) {
     return k * tiles;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return std::string_view(text).substr(0, prefix.size()) == prefix;
-}
-
 void Offset(std::vector<gfx::Rect>& rects, int dx, int dy) {
     for (gfx::Rect& r : rects) r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
@@ -67,16 +63,15 @@ ColourScheme PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era)
 }
 
 std::vector<std::string> PrintSummaryLines(const PudMap& map) {
-    // The page repeats the report's headline figures: its first five lines and
-    // the five from "Total Gold:" on, leaving out the terrain shares and players.
+    // The page repeats the report's headline figures: the lines that name the
+    // map and the resource lines, leaving out the terrain shares and players.
     const PudReport report = BuildReport(map);
-    std::vector<std::string> lines(report.begin(),
-                                   report.begin() + std::min<size_t>(5, report.size()));
-    const auto gold = std::find_if(report.begin(), report.end(), [](const std::string& line) {
-        return StartsWith(line, "Total Gold:");
-    });
-    const size_t rest = std::min<size_t>(5, static_cast<size_t>(report.end() - gold));
-    lines.insert(lines.end(), gold, gold + static_cast<std::ptrdiff_t>(rest));
+    const auto at = [&report](size_t line) {
+        return report.begin() + static_cast<std::ptrdiff_t>(line);
+    };
+    std::vector<std::string> lines(at(0), at(ReportLayout::kMapLines));
+    lines.insert(lines.end(), at(ReportLayout::kTotalGold),
+                 at(ReportLayout::kTotalGold + ReportLayout::kResourceLines));
     return lines;
 }
 

@@ -28,7 +28,6 @@ public:
     void WriteTo(ProfileFile& profile) const;
 
     const std::vector<std::string>& Entries() const { return m_entries; }
-    int Capacity() const { return m_capacity; }
 
 private:
     int m_capacity;

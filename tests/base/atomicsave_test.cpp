@@ -13,14 +13,14 @@
 #include <thread>
 
 #include "base/tempfileregistry.h"
-#include "sandbox.h"
+#include "testfiles.h"
 
 namespace tarnwick::base {
 namespace {
 
 namespace fs = std::filesystem;
 using test::ReadText;
-using test::Sandbox;
+using test::TempDir;
 using test::WriteText;
 
 constexpr uid_t kNobody = 65534;
@@ -116,11 +116,11 @@ struct SaveFault {
     bool rootOnly;  // needs to chown or mount
     Run run;
     // Builds the situation; returns the name the save is given.
-    std::function<std::string(const Sandbox&)> prepare;
+    std::function<std::string(const TempDir&)> prepare;
     std::string bytes;
     std::optional<std::string> errorReason;  // none: the save succeeds
     std::string expectedContent;             // of the name given, afterwards
-    std::function<void(const Sandbox&)> check = [](const Sandbox&) {};
+    std::function<void(const TempDir&)> check = [](const TempDir&) {};
 };
 
 void PrintTo(const SaveFault& fault, std::ostream* os) {
@@ -131,103 +131,103 @@ const std::string kLarge(1 << 20, 'x');
 
 const SaveFault kSaveFaults[] = {
     {"symlink_written_through", false, Run::Save,
-     [](const Sandbox& box) {
-         WriteText(box.Path("real.gif"), kOld);
-         fs::create_symlink("real.gif", box.Path("link.gif"));
-         return box.Path("link.gif");
+     [](const TempDir& box) {
+         WriteText(box.File("real.gif"), kOld);
+         fs::create_symlink("real.gif", box.File("link.gif"));
+         return box.File("link.gif");
      },
      kNew, std::nullopt, kNew,
-     [](const Sandbox& box) {
-         EXPECT_TRUE(fs::is_symlink(box.Path("link.gif")));
-         EXPECT_EQ(ReadText(box.Path("real.gif")), kNew);
+     [](const TempDir& box) {
+         EXPECT_TRUE(fs::is_symlink(box.File("link.gif")));
+         EXPECT_EQ(ReadText(box.File("real.gif")), kNew);
      }},
     {"dangling_symlink_creates_its_target", false, Run::Save,
-     [](const Sandbox& box) {
-         fs::create_directory(box.Path("sub"));
-         fs::create_symlink("sub/made.gif", box.Path("link.gif"));
-         return box.Path("link.gif");
+     [](const TempDir& box) {
+         fs::create_directory(box.File("sub"));
+         fs::create_symlink("sub/made.gif", box.File("link.gif"));
+         return box.File("link.gif");
      },
      kNew, std::nullopt, kNew,
-     [](const Sandbox& box) {
-         EXPECT_TRUE(fs::is_symlink(box.Path("link.gif")));
-         EXPECT_EQ(ReadText(box.Path("sub/made.gif")), kNew);
+     [](const TempDir& box) {
+         EXPECT_TRUE(fs::is_symlink(box.File("link.gif")));
+         EXPECT_EQ(ReadText(box.File("sub/made.gif")), kNew);
      }},
     {"other_users_0600_file_keeps_owner_and_bits", true, Run::Save,
-     [](const Sandbox& box) {
-         WriteText(box.Path("theirs.txt"), kOld);
-         EXPECT_EQ(::chown(box.Path("theirs.txt").c_str(), kNobody, kNobody), 0);
-         ::chmod(box.Path("theirs.txt").c_str(), 0600);
-         return box.Path("theirs.txt");
+     [](const TempDir& box) {
+         WriteText(box.File("theirs.txt"), kOld);
+         EXPECT_EQ(::chown(box.File("theirs.txt").c_str(), kNobody, kNobody), 0);
+         ::chmod(box.File("theirs.txt").c_str(), 0600);
+         return box.File("theirs.txt");
      },
      kNew, std::nullopt, kNew,
-     [](const Sandbox& box) {
+     [](const TempDir& box) {
          struct stat info {};
-         ASSERT_EQ(::stat(box.Path("theirs.txt").c_str(), &info), 0);
+         ASSERT_EQ(::stat(box.File("theirs.txt").c_str(), &info), 0);
          EXPECT_EQ(info.st_uid, kNobody);
          EXPECT_EQ(info.st_gid, kNobody);
          EXPECT_EQ(info.st_mode & 07777, 0600u);
      }},
     {"permission_bits_kept", false, Run::Save,
-     [](const Sandbox& box) {
-         WriteText(box.Path("mine.bmp"), kOld);
-         ::chmod(box.Path("mine.bmp").c_str(), 0640);
-         return box.Path("mine.bmp");
+     [](const TempDir& box) {
+         WriteText(box.File("mine.bmp"), kOld);
+         ::chmod(box.File("mine.bmp").c_str(), 0640);
+         return box.File("mine.bmp");
      },
      kNew, std::nullopt, kNew,
-     [](const Sandbox& box) {
+     [](const TempDir& box) {
          struct stat info {};
-         ASSERT_EQ(::stat(box.Path("mine.bmp").c_str(), &info), 0);
+         ASSERT_EQ(::stat(box.File("mine.bmp").c_str(), &info), 0);
          EXPECT_EQ(info.st_mode & 07777, 0640u);
      }},
     {"read_only_0444_file_refused", false, Run::SaveAsOrdinaryUser,
-     [](const Sandbox& box) {
-         WriteText(box.Path("locked.pcx"), kOld);
-         if (IsRoot()) (void)!::chown(box.Path("locked.pcx").c_str(), kNobody, kNobody);
-         ::chmod(box.Path("locked.pcx").c_str(), 0444);
-         return box.Path("locked.pcx");
+     [](const TempDir& box) {
+         WriteText(box.File("locked.pcx"), kOld);
+         if (IsRoot()) (void)!::chown(box.File("locked.pcx").c_str(), kNobody, kNobody);
+         ::chmod(box.File("locked.pcx").c_str(), 0444);
+         return box.File("locked.pcx");
      },
      kNew, "Permission denied", kOld},
     {"writable_file_in_read_only_directory_written_in_place", false, Run::SaveAsOrdinaryUser,
-     [](const Sandbox& box) {
-         fs::create_directory(box.Path("closed"));
-         WriteText(box.Path("closed/open.txt"), kOld);
-         ::chmod(box.Path("closed/open.txt").c_str(), 0666);
-         ::chmod(box.Path("closed").c_str(), 0555);
-         return box.Path("closed/open.txt");
+     [](const TempDir& box) {
+         fs::create_directory(box.File("closed"));
+         WriteText(box.File("closed/open.txt"), kOld);
+         ::chmod(box.File("closed/open.txt").c_str(), 0666);
+         ::chmod(box.File("closed").c_str(), 0555);
+         return box.File("closed/open.txt");
      },
      kNew, std::nullopt, kNew,
-     [](const Sandbox& box) {
+     [](const TempDir& box) {
          EXPECT_EQ(
-             std::distance(fs::directory_iterator(box.Path("closed")), fs::directory_iterator()),
+             std::distance(fs::directory_iterator(box.File("closed")), fs::directory_iterator()),
              1);
      }},
     {"directory_as_target", false, Run::Save,
-     [](const Sandbox& box) {
-         fs::create_directory(box.Path("folder.gif"));
-         return box.Path("folder.gif");
+     [](const TempDir& box) {
+         fs::create_directory(box.File("folder.gif"));
+         return box.File("folder.gif");
      },
      kNew, "Is a directory", "",
-     [](const Sandbox& box) { EXPECT_TRUE(fs::is_directory(box.Path("folder.gif"))); }},
+     [](const TempDir& box) { EXPECT_TRUE(fs::is_directory(box.File("folder.gif"))); }},
     {"disk_full", true, Run::Save,
-     [](const Sandbox& box) {
-         fs::create_directory(box.Path("small"));
-         EXPECT_EQ(::mount("tmpfs", box.Path("small").c_str(), "tmpfs", 0, "size=64k"), 0)
+     [](const TempDir& box) {
+         fs::create_directory(box.File("small"));
+         EXPECT_EQ(::mount("tmpfs", box.File("small").c_str(), "tmpfs", 0, "size=64k"), 0)
              << "mounting a small tmpfs";
-         WriteText(box.Path("small/full.bmp"), kOld);
-         return box.Path("small/full.bmp");
+         WriteText(box.File("small/full.bmp"), kOld);
+         return box.File("small/full.bmp");
      },
      kLarge, "No space left on device", kOld},
     {"name_of_255_bytes", false, Run::Save,
-     [](const Sandbox& box) {
+     [](const TempDir& box) {
          const std::string name = std::string(251, 'n') + ".gif";
-         WriteText(box.Path(name), kOld);
-         return box.Path(name);
+         WriteText(box.File(name), kOld);
+         return box.File(name);
      },
      kNew, std::nullopt, kNew},
     {"killed_by_sigterm_mid_save", false, Run::KillMidSave,
-     [](const Sandbox& box) {
-         WriteText(box.Path("big.bmp"), kOld);
-         return box.Path("big.bmp");
+     [](const TempDir& box) {
+         WriteText(box.File("big.bmp"), kOld);
+         return box.File("big.bmp");
      },
      kLarge, std::nullopt, kOld},
 };
@@ -237,7 +237,7 @@ class SaveFaultTest : public ::testing::TestWithParam<SaveFault> {};
 TEST_P(SaveFaultTest, LeavesOldFileOrNewFileAndNoTemporary) {
     const SaveFault& fault = GetParam();
     if (fault.rootOnly && !IsRoot()) GTEST_SKIP() << "needs root to chown or mount";
-    Sandbox box;
+    TempDir box;
     const std::string path = fault.prepare(box);
     // A mount made by the case goes again whatever the checks find.
     struct Unmount {
@@ -245,8 +245,8 @@ TEST_P(SaveFaultTest, LeavesOldFileOrNewFileAndNoTemporary) {
         ~Unmount() {
             if (!dir.empty()) ::umount(dir.c_str());
         }
-    } unmount{fault.run == Run::Save && fault.rootOnly && fs::exists(box.Path("small"))
-                  ? box.Path("small")
+    } unmount{fault.run == Run::Save && fault.rootOnly && fs::exists(box.File("small"))
+                  ? box.File("small")
                   : ""};
 
     Outcome outcome;
@@ -270,7 +270,7 @@ TEST_P(SaveFaultTest, LeavesOldFileOrNewFileAndNoTemporary) {
     if (!fs::is_directory(path)) {
         EXPECT_EQ(ReadText(path), fault.expectedContent);
     }
-    EXPECT_EQ(HiddenFiles(box.Root()), std::vector<std::string>{});
+    EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
     fault.check(box);
 }
 
@@ -278,32 +278,32 @@ INSTANTIATE_TEST_SUITE_P(Saves, SaveFaultTest, ::testing::ValuesIn(kSaveFaults),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AtomicSave, NewFileGetsTheUsualPermissions) {
-    Sandbox box;
+    TempDir box;
     const mode_t mask = ::umask(022);
-    ASSERT_TRUE(SaveAtomically(box.Path("new.gif"), kNew));
+    ASSERT_TRUE(SaveAtomically(box.File("new.gif"), kNew));
     ::umask(mask);
     struct stat info {};
-    ASSERT_EQ(::stat(box.Path("new.gif").c_str(), &info), 0);
+    ASSERT_EQ(::stat(box.File("new.gif").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 TEST(AtomicSave, UncommittedFileIsDiscarded) {
-    Sandbox box;
-    WriteText(box.Path("keep.txt"), kOld);
+    TempDir box;
+    WriteText(box.File("keep.txt"), kOld);
     {
         AtomicFile file;
-        ASSERT_TRUE(file.Open(box.Path("keep.txt")));
+        ASSERT_TRUE(file.Open(box.File("keep.txt")));
         ASSERT_TRUE(file.Write(kLarge.data(), kLarge.size()));
     }
-    EXPECT_EQ(ReadText(box.Path("keep.txt")), kOld);
-    EXPECT_EQ(HiddenFiles(box.Root()), std::vector<std::string>{});
+    EXPECT_EQ(ReadText(box.File("keep.txt")), kOld);
+    EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
 }
 
 // Pipes and devices take the bytes directly: no temporary beside them, and they
 // are never opened for reading, so a FIFO with only a reader does not hang.
 TEST(AtomicSave, SpecialFilesAreWrittenDirectly) {
-    Sandbox box;
-    const std::string fifo = box.Path("pipe");
+    TempDir box;
+    const std::string fifo = box.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string received;
     std::thread reader([&] { received = ReadText(fifo); });
@@ -312,7 +312,7 @@ TEST(AtomicSave, SpecialFilesAreWrittenDirectly) {
     ASSERT_TRUE(status) << status.Err().Text();
     EXPECT_EQ(received, kLarge);
     EXPECT_TRUE(SaveAtomically("/dev/null", kNew));
-    EXPECT_EQ(HiddenFiles(box.Root()), std::vector<std::string>{});
+    EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 #include <optional>
 #include <thread>
 
-#include "sandbox.h"
+#include "testfiles.h"
 
 namespace tarnwick::base {
 namespace {
 
-using test::Sandbox;
+using test::TempDir;
 using test::WriteText;
 
 struct ReadCase {
     const char* name;
-    std::function<std::string(const Sandbox&)> prepare;  // the name to read
+    std::function<std::string(const TempDir&)> prepare;  // the name to read
     uint64_t limit;
     std::optional<ErrorKind> error;
     std::string reason;  // of the error, or the content read
@@ -31,30 +31,30 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 const ReadCase kReadCases[] = {
     {"regular_file",
-     [](const Sandbox& box) {
-         WriteText(box.Path("a.pud"), "FORMAT");
-         return box.Path("a.pud");
+     [](const TempDir& box) {
+         WriteText(box.File("a.pud"), "FORMAT");
+         return box.File("a.pud");
      },
      100, std::nullopt, "FORMAT"},
     {"regular_file_at_the_limit",
-     [](const Sandbox& box) {
-         WriteText(box.Path("a.pud"), "123456");
-         return box.Path("a.pud");
+     [](const TempDir& box) {
+         WriteText(box.File("a.pud"), "123456");
+         return box.File("a.pud");
      },
      6, std::nullopt, "123456"},
     {"regular_file_past_the_limit",
-     [](const Sandbox& box) {
-         WriteText(box.Path("a.pud"), "1234567");
-         return box.Path("a.pud");
+     [](const TempDir& box) {
+         WriteText(box.File("a.pud"), "1234567");
+         return box.File("a.pud");
      },
      6, ErrorKind::TooLarge, "larger than 6 bytes, more than any map holds; not read"},
-    {"endless_device", [](const Sandbox&) { return std::string("/dev/zero"); }, kMaxMapBytes,
+    {"endless_device", [](const TempDir&) { return std::string("/dev/zero"); }, kMaxMapBytes,
      ErrorKind::TooLarge, "larger than 64 MB, more than any map holds; not read"},
-    {"empty_device", [](const Sandbox&) { return std::string("/dev/null"); }, 100, std::nullopt,
+    {"empty_device", [](const TempDir&) { return std::string("/dev/null"); }, 100, std::nullopt,
      ""},
-    {"directory", [](const Sandbox& box) { return box.Path(""); }, 100, ErrorKind::IsDirectory,
+    {"directory", [](const TempDir& box) { return box.File(""); }, 100, ErrorKind::IsDirectory,
      "Is a directory"},
-    {"missing", [](const Sandbox& box) { return box.Path("none.pud"); }, 100, ErrorKind::NotFound,
+    {"missing", [](const TempDir& box) { return box.File("none.pud"); }, 100, ErrorKind::NotFound,
      "No such file or directory"},
 };
 
@@ -62,7 +62,7 @@ class BoundedReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(BoundedReadTest, ReadsOrSaysWhy) {
     const ReadCase& c = GetParam();
-    Sandbox box;
+    TempDir box;
     const std::string path = c.prepare(box);
     const Result<std::vector<uint8_t>> read = ReadFileBounded(path, c.limit);
     if (c.error) {
@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Reads, BoundedReadTest, ::testing::ValuesIn(kReadCases)
 // A FIFO is opened once: the writer's bytes arrive whole, with no second open
 // waiting for a writer that has already gone.
 TEST(BoundedRead, FifoIsReadOnce) {
-    Sandbox box;
-    const std::string fifo = box.Path("pipe");
+    TempDir box;
+    const std::string fifo = box.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string content(200000, 'p');
     std::thread writer([&] { WriteText(fifo, content); });

@@ -10,10 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "pud/pudbuilder.h"
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
-#include "pud/recordingsink.h"
+#include "pudbuilder.h"
+#include "recordingsink.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
@@ -43,12 +44,6 @@ std::string Quote(const std::string& arg) {
 
 class InfoCommand : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tarnwick_cli_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Write(const std::string& name, const Bytes& bytes) {
         const fs::path path = dir_ / name;
         std::ofstream(path, std::ios::binary)
@@ -71,7 +66,8 @@ protected:
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
     }
 
-    fs::path dir_;
+    test::TempDir tmp_;
+    const fs::path& dir_ = tmp_.Path();
 };
 
 Bytes SmallMap(std::string_view description) {

@@ -14,11 +14,13 @@
 #include <iterator>
 #include <thread>
 
+#include "gfx/nearestcolour.h"
 #include "imaging/gifpicture.h"
 #include "imaging/picture.h"
 #include "mappicture/maprenderer.h"
-#include "pud/pudbuilder.h"
 #include "pud/pudmap.h"
+#include "pudbuilder.h"
+#include "testfiles.h"
 
 extern char** environ;
 
@@ -41,8 +43,6 @@ std::vector<uint8_t> FileBytes(const fs::path& path) {
 class PictureCommands : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnwick-picture-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
         map_ = (dir_ / "map.pud").string();
         test::PudBuilder b;
         b.Description("Pictures")
@@ -53,11 +53,8 @@ protected:
                     0x70, 0x10, 0x60})
             .Units(
                 {{0, 0, 0x5E, 0, 0}, {2, 1, 0x5C, 15, 4}, {1, 3, 0x02, 1, 0}, {3, 3, 0x5E, 1, 0}});
-        std::ofstream(map_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.bytes().data()),
-                   static_cast<std::streamsize>(b.bytes().size()));
+        test::WriteBytes(map_, b.bytes());
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Runs tarnwick-cli with `args` (no shell); stderr is kept.
     CliResult Cli(const std::vector<std::string>& args) {
@@ -101,7 +98,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    test::TempDir tmp_;
+    const fs::path& dir_ = tmp_.Path();
     std::string map_;
 };
 
@@ -170,7 +168,7 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
                     ASSERT_EQ(got.Palette()[got.At(x, y)],
-                              VgaColours()[static_cast<size_t>(NearestColour(
+                              VgaColours()[static_cast<size_t>(gfx::NearestColour(
                                   VgaColours(), expected.Palette()[expected.At(x, y)]))]);
             continue;
         }
@@ -230,7 +228,7 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"picture", map_, "-o"}, 2, "tarnwick-cli picture: option '-o' needs a value"},
         {{"picture", "-o", out, "--", "-x.pud"}, 1, "-x.pud: Could not open file\n"},
         {{"picture", map_, map_, "-o", out}, 2, "tarnwick-cli picture: more than one map"},
-        {{"picture", map_, "-o", out, "--size", "8193"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--size", "16385"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
         {{"picture", map_, "-o", out, "--scheme", "colour"}, 2, "tarnwick-cli picture: --scheme"},
         {{"picture", map_}, 2, "tarnwick-cli picture: no output"},
@@ -244,11 +242,15 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"convert", empty, out}, 1, empty + ": an empty file, not a picture\n"},
         {{"convert", dir_.string(), out}, 1, dir_.string() + ": Is a directory\n"},
         {{"convert", out}, 2, "tarnwick-cli convert: give one picture"},
+        {{"convert", deepBmp, out, (dir_ / "y.gif").string()},
+         2,
+         "tarnwick-cli convert: give one picture"},
+        {{}, 2, "Usage: tarnwick-cli COMMAND"},
         {{"convert", "--", "-in.gif", out}, 1, "-in.gif: No such file or directory\n"},
         {{"convert", "--size=3", out, out}, 2, "tarnwick-cli convert: unknown option '--size'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.back());
+        SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args.back());
         const CliResult run = Cli(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);

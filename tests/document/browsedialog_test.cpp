@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-using testing::RecordingShell;
+using test::RecordingShell;
 using Paths = std::vector<std::string>;
 
 struct SortCase {
@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"letters compare in lower case",
                                {"/m/Big.pud", "/m/_a.pud"},
                                {"/m/_a.pud", "/m/Big.pud"}},
+                      // 'Z' is the last letter folded; '[' just after it is not.
+                      SortCase{"Z folds like the other letters",
+                               {"/m/Zed.pud", "/m/[a.pud", "/m/a.pud", "/m/y.pud"},
+                               {"/m/[a.pud", "/m/a.pud", "/m/y.pud", "/m/Zed.pud"}},
                       SortCase{"bytes above 127 are unsigned",
                                {"/m/\xC3\xA9t\xC3\xA9.pud", "/m/z.pud"},
                                {"/m/z.pud", "/m/\xC3\xA9t\xC3\xA9.pud"}},

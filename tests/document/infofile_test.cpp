@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "recordingshell.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::ReadFile;
-using testing::ScratchDir;
+using test::TempDir;
 
 TEST(ProposedInfoFileNameTest, CutsAtTheLastDotAfterTheFirstCharacter) {
     const struct {
@@ -35,20 +35,20 @@ TEST(ProposedInfoFileNameTest, CutsAtTheLastDotAfterTheFirstCharacter) {
 }
 
 TEST(WriteInfoFileTest, EndsEveryLineInCrLfAndKeepsTheBytes) {
-    ScratchDir dir;
-    const std::string target = dir.Write("out.txt", "an older and longer report\r\n");
+    TempDir dir;
+    const std::string target = dir.WriteText("out.txt", "an older and longer report\r\n");
     const PudReport report{"Name:  DUEL.PUD", " ", "Caf\xE9 \x80 map", ""};
     ASSERT_TRUE(WriteInfoFile(target, report));
-    EXPECT_EQ(ReadFile(target), "Name:  DUEL.PUD\r\n \r\nCaf\xE9 \x80 map\r\n\r\n");
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(test::ReadText(target), "Name:  DUEL.PUD\r\n \r\nCaf\xE9 \x80 map\r\n\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
 
     ASSERT_TRUE(WriteInfoFile(target, PudReport{}));
-    EXPECT_EQ(ReadFile(target), "");
+    EXPECT_EQ(test::ReadText(target), "");
 }
 
 TEST(WriteInfoFileTest, KeepsThePermissionsOfTheFileItReplaces) {
-    ScratchDir dir;
-    const std::string target = dir.Write("out.txt", "old");
+    TempDir dir;
+    const std::string target = dir.WriteText("out.txt", "old");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
     ASSERT_TRUE(WriteInfoFile(target, PudReport{"new"}));
     struct stat st {};
@@ -57,36 +57,36 @@ TEST(WriteInfoFileTest, KeepsThePermissionsOfTheFileItReplaces) {
 }
 
 TEST(WriteInfoFileTest, WritesThroughALinkToItsFile) {
-    ScratchDir dir;
-    const std::string real = dir.Write("real.txt", "old");
-    const std::string link = (dir.path() / "link.txt").string();
+    TempDir dir;
+    const std::string real = dir.WriteText("real.txt", "old");
+    const std::string link = (dir.Path() / "link.txt").string();
     ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
     ASSERT_TRUE(WriteInfoFile(link, PudReport{"new"}));
-    EXPECT_EQ(ReadFile(real), "new\r\n");
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"link.txt", "real.txt"}));
+    EXPECT_EQ(test::ReadText(real), "new\r\n");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link.txt", "real.txt"}));
 }
 
 TEST(WriteInfoFileTest, FailsWithoutTouchingWhatIsThere) {
-    ScratchDir dir;
-    const std::string old = dir.Write("old.txt", "old content\r\n");
-    std::filesystem::create_directory(dir.path() / "taken.txt");
-    const std::string plainFile = dir.Write("plain", "x");
+    TempDir dir;
+    const std::string old = dir.WriteText("old.txt", "old content\r\n");
+    std::filesystem::create_directory(dir.Path() / "taken.txt");
+    const std::string plainFile = dir.WriteText("plain", "x");
     const struct {
         const char* what;
         std::string path;
     } cases[] = {
-        {"a directory of that name", (dir.path() / "taken.txt").string()},
-        {"a missing directory", (dir.path() / "missing" / "out.txt").string()},
+        {"a directory of that name", (dir.Path() / "taken.txt").string()},
+        {"a missing directory", (dir.Path() / "missing" / "out.txt").string()},
         {"a file as directory", plainFile + "/out.txt"},
         {"an empty name", ""},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(WriteInfoFile(c.path, PudReport{"line"})) << c.what;
     }
-    EXPECT_EQ(ReadFile(old), "old content\r\n");
-    EXPECT_EQ(ReadFile(plainFile), "x");
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"old.txt", "plain", "taken.txt"}));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "taken.txt"));
+    EXPECT_EQ(test::ReadText(old), "old content\r\n");
+    EXPECT_EQ(test::ReadText(plainFile), "x");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"old.txt", "plain", "taken.txt"}));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "taken.txt"));
 }
 
 // Runs `body` in a child process after `restrict` has set it up; returns what
@@ -106,9 +106,9 @@ std::optional<bool> RunInChild(const std::function<bool()>& restrict,
 }
 
 TEST(WriteInfoFileTest, FailsInAReadOnlyDirectory) {
-    ScratchDir dir;
-    const std::string old = dir.Write("out.txt", "old");
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    TempDir dir;
+    const std::string old = dir.WriteText("out.txt", "old");
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
     ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
     // The superuser writes anywhere: give up the rights first.
     const auto asOrdinaryUser = [] {
@@ -118,13 +118,13 @@ TEST(WriteInfoFileTest, FailsInAReadOnlyDirectory) {
         RunInChild(asOrdinaryUser, [&] { return WriteInfoFile(old, {"new"}).Ok(); });
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(*written);
-    EXPECT_EQ(ReadFile(old), "old");
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(test::ReadText(old), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
 }
 
 TEST(WriteInfoFileTest, AWriteErrorLeavesTheOldFile) {
-    ScratchDir dir;
-    const std::string old = dir.Write("out.txt", "old report\r\n");
+    TempDir dir;
+    const std::string old = dir.WriteText("out.txt", "old report\r\n");
     // Files of this process may not grow beyond a few bytes, as on a full disk.
     const auto smallFiles = [] {
         ::signal(SIGXFSZ, SIG_IGN);
@@ -135,8 +135,8 @@ TEST(WriteInfoFileTest, AWriteErrorLeavesTheOldFile) {
     const auto written = RunInChild(smallFiles, [&] { return WriteInfoFile(old, report).Ok(); });
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(*written);
-    EXPECT_EQ(ReadFile(old), "old report\r\n");
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(test::ReadText(old), "old report\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "document/shellservices.h"
 
-namespace tarnwick::testing {
+namespace tarnwick::test {
 
 // Stands in for the window: writes down every request as one short line and
 // answers the dialogs from queues the test fills.
@@ -41,28 +40,4 @@ private:
     std::vector<std::string> m_calls;
 };
 
-// A fresh directory that is removed with everything in it at the end of scope.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    // Writes `bytes` to `name` inside the directory; returns the full path.
-    std::string Write(const std::string& name, const std::string& bytes) const;
-    // Names of the entries in the directory, sorted.
-    std::vector<std::string> Entries() const;
-
-private:
-    std::filesystem::path m_path;
-};
-
-std::string ReadFile(const std::string& path);
-
-// The bytes of a loadable map: a "TYPE" section, a "DIM " section of the given
-// size and a "DESC" section holding `description`.
-std::string PudBytes(uint16_t width, uint16_t height, const std::string& description = "");
-
-}  // namespace tarnwick::testing
+}  // namespace tarnwick::test

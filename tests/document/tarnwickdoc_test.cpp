@@ -4,34 +4,42 @@
 
 #include <functional>
 
+#include "pudbuilder.h"
 #include "recordingshell.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
 
-using testing::PudBytes;
-using testing::ReadFile;
-using testing::RecordingShell;
-using testing::ScratchDir;
+using test::RecordingShell;
+using test::TempDir;
 using Calls = std::vector<std::string>;
+
+// A loadable map of the given size, with a description when one is given.
+test::Bytes MapBytes(uint16_t width, uint16_t height, const std::string& description = "") {
+    test::PudBuilder map;
+    map.Dim(width, height);
+    if (!description.empty()) map.Description(description + '\0');
+    return map.bytes();
+}
 
 // A document with its recording shell and a directory of maps: a.pud, b.pud and
 // c.pud load (32, 64 and 96 tiles wide), bad.pud is not a map.
 struct World {
     World() {
-        dir.Write("a.pud", PudBytes(32, 32, "first"));
-        dir.Write("b.pud", PudBytes(64, 64, "second"));
-        dir.Write("c.pud", PudBytes(96, 96, "third"));
-        dir.Write("bad.pud", "PUD? no");
+        dir.Write("a.pud", MapBytes(32, 32, "first"));
+        dir.Write("b.pud", MapBytes(64, 64, "second"));
+        dir.Write("c.pud", MapBytes(96, 96, "third"));
+        dir.WriteText("bad.pud", "PUD? no");
     }
-    std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
+    std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
     void Browse(std::vector<std::string> names) {
-        shell.browseAnswers.push_back(BrowseSelection{dir.path().string(), std::move(names)});
+        shell.browseAnswers.push_back(BrowseSelection{dir.Path().string(), std::move(names)});
         doc.OnBrowse();
     }
     int ShownWidth() const { return doc.GetMap() ? doc.GetMap()->width : -1; }
 
-    ScratchDir dir;
+    TempDir dir;
     RecordingShell shell;
     CTarnwickDoc doc{shell};
 };
@@ -166,6 +174,22 @@ TEST(TarnwickDocTest, BrowseLoadsTheFirstFileInNameOrder) {
     EXPECT_EQ(w.shell.Take(), (Calls{"browse dialog", "wait on", "clear text pane", "wait off",
                                      "caption a.pud", "invalidate all"}));
     EXPECT_TRUE(w.doc.TakeMapChanged());
+}
+
+// Drops and the command line hand the document their files: no dialog runs,
+// and the files are browsed as a pick from the dialog would be.
+TEST(TarnwickDocTest, BrowsesAGivenSelectionWithoutTheDialog) {
+    World w;
+    w.doc.Browse(BrowseSelection{w.dir.Path().string(), {"c.pud", "a.pud"}});
+    EXPECT_EQ(w.doc.GetBrowseList(), (std::vector<std::string>{w.Path("a.pud"), w.Path("c.pud")}));
+    EXPECT_EQ(w.ShownWidth(), 32);
+    EXPECT_EQ(w.shell.Take(),
+              (Calls{"wait on", "clear text pane", "wait off", "caption a.pud", "invalidate all"}));
+
+    w.doc.Browse(BrowseSelection{"/maps", {std::string(kBrowseNameCapacity, 'n')}});
+    EXPECT_EQ(w.shell.Take(), (Calls{std::string("message ") + kMsgTooManyFiles}));
+    EXPECT_EQ(w.doc.GetBrowseCount(), 0);
+    EXPECT_EQ(w.ShownWidth(), 32);
 }
 
 TEST(TarnwickDocTest, CancelOrOverflowEndsBrowsingAndKeepsTheMap) {
@@ -330,7 +354,7 @@ TEST(TarnwickDocTest, ReloadReadsTheFileAgainAndKeepsThePlace) {
     w.Browse({"a.pud", "b.pud", "c.pud"});
     w.doc.OnNavigateNext();
     w.doc.TakeMapChanged();
-    w.dir.Write("b.pud", PudBytes(128, 128, "edited"));
+    w.dir.Write("b.pud", MapBytes(128, 128, "edited"));
     w.shell.Take();
 
     w.doc.OnReload();
@@ -402,24 +426,24 @@ TEST(TarnwickDocTest, OpenThroughTheShell) {
                                      "recent add " + w.Path("a.pud"), "invalidate all"}));
 
     // The same file again, however spelled, loads nothing.
-    const std::string sameFile = (w.dir.path() / "." / "a.pud").string();
+    const std::string sameFile = (w.dir.Path() / "." / "a.pud").string();
     EXPECT_EQ(w.doc.OpenFromShell(sameFile), OpenOutcome::AlreadyOpen);
     EXPECT_EQ(w.shell.Take(), Calls{});
     EXPECT_FALSE(w.doc.TakeMapChanged() && w.doc.TakeMapChanged());
 
     // Names that differ in letter case are different files here.
-    w.dir.Write("A.pud", PudBytes(48, 48));
+    w.dir.Write("A.pud", MapBytes(48, 48));
     EXPECT_EQ(w.doc.OpenFromShell(w.Path("A.pud")), OpenOutcome::Loaded);
     EXPECT_EQ(w.ShownWidth(), 48);
 }
 
 TEST(TarnwickDocTest, SavePudInfoWritesTheReport) {
     World w;
-    const std::string map = w.dir.Write("DUEL.PUD", PudBytes(32, 32, "Duel"));
+    const std::string map = w.dir.Write("DUEL.PUD", MapBytes(32, 32, "Duel"));
     ASSERT_EQ(w.doc.OpenFromShell(map), OpenOutcome::Loaded);
     std::string expected;
     for (const auto& line : w.doc.GetReportLines()) expected += line + "\r\n";
-    const std::string target = (w.dir.path() / "DUEL.txt").string();
+    const std::string target = (w.dir.Path() / "DUEL.txt").string();
     w.shell.Take();
 
     w.shell.saveAnswers.push_back(std::nullopt);
@@ -427,21 +451,21 @@ TEST(TarnwickDocTest, SavePudInfoWritesTheReport) {
     EXPECT_EQ(w.shell.Take(), Calls{"save dialog DUEL.txt"});
     EXPECT_FALSE(std::filesystem::exists(target));
 
-    w.dir.Write("DUEL.txt", "an old report that is longer than the new one ...........");
+    w.dir.WriteText("DUEL.txt", "an old report that is longer than the new one ...........");
     w.shell.saveAnswers.push_back(target);
     EXPECT_TRUE(w.doc.OnCommand(ID_FILE_SAVE_PUD_INFO));
     EXPECT_EQ(w.shell.Take(), Calls{"save dialog DUEL.txt"});
-    EXPECT_EQ(ReadFile(target), expected);
+    EXPECT_EQ(test::ReadText(target), expected);
 }
 
 TEST(TarnwickDocTest, SavePudInfoReportsATargetItCannotWrite) {
     World w;
     w.doc.OpenFromShell(w.Path("a.pud"));
-    std::filesystem::create_directory(w.dir.path() / "taken.txt");
-    const std::string old = w.dir.Write("old.txt", "keep me");
+    std::filesystem::create_directory(w.dir.Path() / "taken.txt");
+    const std::string old = w.dir.WriteText("old.txt", "keep me");
     const std::string targets[] = {
-        (w.dir.path() / "taken.txt").string(),
-        (w.dir.path() / "nowhere" / "old.txt").string(),
+        (w.dir.Path() / "taken.txt").string(),
+        (w.dir.Path() / "nowhere" / "old.txt").string(),
     };
     for (const auto& target : targets) {
         w.shell.Take();
@@ -449,9 +473,9 @@ TEST(TarnwickDocTest, SavePudInfoReportsATargetItCannotWrite) {
         w.doc.OnSavePudInfo();
         EXPECT_EQ(w.shell.Messages(), Calls{"Could not open " + target});
     }
-    EXPECT_EQ(ReadFile(old), "keep me");
-    EXPECT_EQ(w.dir.Entries(), (std::vector<std::string>{"a.pud", "b.pud", "bad.pud", "c.pud",
-                                                         "old.txt", "taken.txt"}));
+    EXPECT_EQ(test::ReadText(old), "keep me");
+    EXPECT_EQ(w.dir.Names(), (std::vector<std::string>{"a.pud", "b.pud", "bad.pud", "c.pud",
+                                                       "old.txt", "taken.txt"}));
 }
 
 }  // namespace

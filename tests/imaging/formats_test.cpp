@@ -110,7 +110,10 @@ TEST(PcxReader, RefusesHeadersPromisingTooMuch) {
 }
 
 TEST(BmpWriter, PadsRowsWithTheirFirstBytes) {
-    const gfx::Surface s = test::BlockySurface(502, 3, 5);
+    // Rows that start with two different, non-zero bytes, unlike each other's,
+    // so that zero padding or another row's bytes would show.
+    const gfx::Surface s =
+        test::MakeSurface(502, 3, [](int x, int y) { return 1 + 7 * y + x % 5; });
     const std::vector<uint8_t> file = WriteAs<BmpPicture>(s);
     ASSERT_EQ(file.size(), 54 + 1024 + 504 * 3u);
     EXPECT_EQ(file[0], 'B');
@@ -129,8 +132,8 @@ TEST(BmpWriter, PadsRowsWithTheirFirstBytes) {
         const uint8_t* row = file.data() + 1078 + 504 * n;
         const uint8_t* picture = s.Row(2 - n);
         EXPECT_EQ(std::memcmp(row, picture, 502), 0);
-        EXPECT_EQ(row[502], picture[0]);
-        EXPECT_EQ(row[503], picture[1]);
+        EXPECT_EQ(row[502], 1 + 7 * (2 - n));
+        EXPECT_EQ(row[503], 2 + 7 * (2 - n));
     }
     EXPECT_TRUE(test::SamePixels(ReadAs<BmpPicture>(file), s));
 }
@@ -245,6 +248,24 @@ TEST(IconWriter, WritesOneSixteenColourImage) {
     EXPECT_EQ(read.At(31, 31), 8);
     EXPECT_EQ(read.At(5, 7), 12);
     EXPECT_EQ(read.Palette()[12], (gfx::Rgb{0, 0, 255}));
+}
+
+// A picture smaller than the icon fills its top-left corner; the rest is black.
+TEST(IconWriter, PadsASmallPictureWithBlack) {
+    gfx::Surface s(16, 16);
+    s.Palette()[7] = {255, 255, 255};
+    s.FillRect(gfx::Rect{0, 0, 16, 16}, 7);
+    const std::vector<uint8_t> file = WriteAs<IconPicture>(s);
+    ASSERT_EQ(file.size(), 766u);
+    // Rows bottom first, 16 bytes each: picture rows 0-15 are file rows 31-16.
+    for (int fileRow = 0; fileRow < 32; ++fileRow) {
+        for (int byte = 0; byte < 16; ++byte) {
+            const bool inside = fileRow >= 16 && byte < 8;
+            EXPECT_EQ(file[126 + 16 * static_cast<size_t>(fileRow) + static_cast<size_t>(byte)],
+                      inside ? 0xFF : 0x00)
+                << "row " << fileRow << " byte " << byte;
+        }
+    }
 }
 
 TEST(IconReader, RefusesOtherIcons) {

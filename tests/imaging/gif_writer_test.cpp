@@ -75,6 +75,10 @@ struct Case {
 std::vector<Case> Pictures() {
     std::vector<Case> cases;
     cases.push_back({"one colour", test::MakeSurface(300, 300, [](int, int) { return 7; })});
+    // Strings of one colour stop growing at 96 pixels, so only the limit of 4,093
+    // codes resets the table, about every 370,000 pixels.
+    cases.push_back(
+        {"one colour, 1024 x 1024", test::MakeSurface(1024, 1024, [](int, int) { return 3; })});
     cases.push_back({"blocky map-like", test::BlockySurface(512, 512, 3)});
     cases.push_back({"blocky small", test::BlockySurface(94, 61, 9)});
     cases.push_back({"noise of 256 colours", test::MakeSurface(256, 200, [](int x, int y) {

@@ -9,6 +9,7 @@
 #include "imaging/gifpicture.h"
 #include "imaging/iconpicture.h"
 #include "imaging/pcxpicture.h"
+#include "imaging/picturefile.h"
 #include "testpictures.h"
 
 namespace tarnwick {
@@ -130,6 +131,37 @@ TEST(PictureCapture, CopiesTheRectangleAndPalette) {
     EXPECT_FALSE(outside.HasImage());
 }
 
+// A borrowed surface encodes to exactly the bytes of a captured copy, and the
+// file written by name holds exactly those bytes.
+TEST(PictureBorrow, WritesTheBytesOfACapturedCopy) {
+    TempDir dir;
+    const gfx::Surface s = test::BlockySurface(70, 45, 4);
+    for (const PictureFileType type : {PictureFileType::kGif, PictureFileType::kPcx,
+                                       PictureFileType::kBmp, PictureFileType::kIcon}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto captured = Picture::CreateOfType(type, nullptr);
+        ASSERT_TRUE(captured->Capture(s, 0, 0, 69, 44));
+        VectorSink expected;
+        ASSERT_TRUE(captured->EncodeTo(expected));
+
+        const auto borrowing = Picture::CreateOfType(type, nullptr);
+        ASSERT_TRUE(borrowing->Borrow(s));
+        EXPECT_EQ(borrowing->Width(), 70);
+        EXPECT_EQ(borrowing->Height(), 45);
+        EXPECT_TRUE(test::SamePixels(borrowing->ToSurface(), s));
+        VectorSink got;
+        ASSERT_TRUE(borrowing->EncodeTo(got));
+        EXPECT_EQ(got.data, expected.data);
+
+        const std::string path = dir.File("out." + std::to_string(static_cast<int>(type)));
+        ASSERT_TRUE(WritePictureFile(s, path, type));
+        EXPECT_EQ(test::ReadBytes(path), expected.data);
+    }
+    GifPicture empty(nullptr);
+    EXPECT_FALSE(empty.Borrow(gfx::Surface()));
+    EXPECT_FALSE(empty.HasImage());
+}
+
 TEST(PictureSave, EveryFormatRoundTripsThroughItsFile) {
     TempDir dir;
     const gfx::Surface s = test::BlockySurface(64, 48, 3);
@@ -164,8 +196,9 @@ TEST(PictureSave, FailureLeavesTheOldFileAndNoStrayFile) {
 
     GifPicture plain(nullptr);
     EXPECT_FALSE(plain.Save(dir.File("new.gif").c_str()));
-    Picture base;
-    EXPECT_TRUE(base.Save(dir.File("base.gif").c_str()));
+    Picture formatless;  // an image but no format to write it in
+    ASSERT_TRUE(formatless.Capture(test::BlockySurface(8, 8, 1), 0, 0, 7, 7));
+    EXPECT_FALSE(formatless.Save(dir.File("base.gif").c_str()));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"x.GIF"});
 }
 

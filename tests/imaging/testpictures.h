@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/surface.h"
+#include "testfiles.h"
 
 namespace tarnwick::test {
 
@@ -32,26 +33,5 @@ gfx::Surface RunsSurface(int w, int h, int longestRun, int colours, uint32_t see
 
 std::vector<uint8_t> PixelsOf(const gfx::Surface& s);
 bool SamePixels(const gfx::Surface& a, const gfx::Surface& b);
-
-// A fresh empty directory under the system's temporary directory, removed with
-// everything in it when the object goes away.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::string> Names() const;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// A folder of the shared corpus; the environment's TARNWICK_CORPUS_DIR, when
-// set, stands for the one beside the checkout.
-std::filesystem::path CorpusFolder(const std::string& name);
-
-std::vector<uint8_t> ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace tarnwick::test

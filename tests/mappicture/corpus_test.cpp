@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "mappicture/maprenderer.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The corpus beside the checkout, or where TARNWICK_CORPUS_DIR points.
 fs::path CorpusMaps() {
-    const char* override = std::getenv("TARNWICK_CORPUS_DIR");
-    return fs::path(override ? override : TARNWICK_CORPUS_DIR) / "pud";
+    return test::CorpusFolder("pud");
 }
 
 TEST(CorpusPictures, EveryMapRendersAndComposesAtSeveralSizes) {

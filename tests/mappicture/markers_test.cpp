@@ -108,6 +108,9 @@ TEST(Markers, StartPositionsLargeAndSmall) {
         {"large at column 0", 128, 512, 0, 5, 0, 50, {0, 196, 12, 208}, 3, true, own},
         {"large in print colours", 128, 512, 50, 4, 64, 64, {252, 252, 264, 264}, 3, false, kGrey},
         {"32 x 32 at 768", 32, 768, 0, 5, 16, 16, {360, 360, 432, 432}, 12, true, own},
+        // A box of exactly twice the pen and one is too small for an outline.
+        {"at the outline threshold", 128, 320, 0, 4, 64, 64, {157, 157, 164, 164}, 0, true, kRed},
+        {"one above the threshold", 128, 342, 0, 4, 64, 64, {168, 168, 176, 176}, 3, false, own},
         {"small person", 128, 256, 0, 5, 64, 64, {126, 126, 132, 132}, 0, true, kNavy},
         {"small computer", 128, 256, 0, 4, 64, 64, {126, 126, 132, 132}, 0, true, kRed},
         {"small print colours alike",

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gfx/nearestcolour.h"
 #include "mapfixtures.h"
 #include "mappicture/maprenderer.h"
 #include "mappicture/schemepalette.h"
@@ -111,26 +112,41 @@ TEST(TerrainPicture, ComposedPaletteAddsTheMissingMarkerColoursInOrder) {
                                                  {152, 64, 168},  {248, 144, 16}, {0, 0, 0},
                                                  {248, 248, 248}, {248, 248, 0}};
     struct Case {
-        uint16_t scheme;
+        ColourScheme scheme;
+        std::vector<gfx::Rgb> terrain;  // ground, water, forest, mountains, coast, walls
         std::vector<gfx::Rgb> added;
     };
     std::vector<gfx::Rgb> all = {{255, 255, 0}, {24, 24, 72}, {192, 192, 192}};
     all.insert(all.end(), players.begin(), players.end());
     std::vector<gfx::Rgb> withoutGrey = {{255, 255, 0}, {24, 24, 72}};
     withoutGrey.insert(withoutGrey.end(), players.begin(), players.end());
-    const std::vector<Case> cases = {{0, all}, {3, all}, {51, all}, {50, withoutGrey}};
+    const std::vector<gfx::Rgb> era = {{192, 120, 8},   {7, 55, 123},  {39, 79, 0},
+                                       {159, 151, 147}, {119, 87, 39}, {168, 168, 252}};
+    const std::vector<Case> cases = {
+        {ColourScheme::Forest, era, all},
+        {ColourScheme::Swamp,
+         {{192, 120, 8}, {48, 152, 96}, {160, 96, 8}, {88, 88, 88}, {232, 144, 8}, {0, 0, 0}},
+         all},
+        {ColourScheme::MonoPrint,
+         {{190, 190, 190}, {236, 236, 236}, {110, 110, 110}, {0, 0, 0}, {156, 156, 156}, {0, 0, 0}},
+         all},
+        {ColourScheme::MonoPreview,
+         {{192, 192, 192}, {232, 232, 232}, {112, 112, 112}, {0, 0, 0}, {152, 152, 152}, {0, 0, 0}},
+         withoutGrey},
+    };
     for (const Case& c : cases) {
+        const int scheme = static_cast<int>(c.scheme);
         const gfx::Palette256 palette =
-            MapRenderer::BuildTerrainPicture(MakeMap(1, 1), static_cast<ColourScheme>(c.scheme))
-                .Palette();
-        EXPECT_EQ(palette, ComposedPalette(static_cast<ColourScheme>(c.scheme)));
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(palette[6 + i], playerEntries[i]) << i;
+            MapRenderer::BuildTerrainPicture(MakeMap(1, 1), c.scheme).Palette();
+        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(palette[i], c.terrain[i]) << scheme << " " << i;
+        for (size_t i = 0; i < 8; ++i) EXPECT_EQ(palette[6 + i], playerEntries[i]) << i;
         for (size_t i = 0; i < c.added.size(); ++i) {
-            EXPECT_EQ(palette[14 + i], c.added[i]) << "scheme " << c.scheme << " entry " << 14 + i;
+            EXPECT_EQ(palette[14 + i], c.added[i]) << "scheme " << scheme << " entry " << 14 + i;
         }
         for (size_t i = 14 + c.added.size(); i < palette.size(); ++i) {
-            EXPECT_EQ(palette[i], (gfx::Rgb{})) << "scheme " << c.scheme << " entry " << i;
+            EXPECT_EQ(palette[i], (gfx::Rgb{})) << "scheme " << scheme << " entry " << i;
         }
+        EXPECT_EQ(ComposedPalette(c.scheme), palette) << scheme;
     }
 }
 
@@ -145,15 +161,19 @@ TEST(SchemePalette, MarkerColoursFallBackToTheNearestEntryOfAnyPalette) {
     palette[3] = {250, 250, 10};
     palette[4] = {20, 20, 80};
     palette[5] = {20, 20, 80};
-    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerYellow), 3);
-    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerNavy), 4);  // the first of equals
-    EXPECT_EQ(NearestPaletteIndex(palette, kMarkerOutline), 0);
+    EXPECT_EQ(gfx::NearestColour(palette, kMarkerYellow), 3);
+    EXPECT_EQ(gfx::NearestColour(palette, kMarkerNavy), 4);  // the first of equals
+    EXPECT_EQ(gfx::NearestColour(palette, kMarkerOutline), 0);
     // In a composed palette every marker colour is exact.
-    for (uint16_t scheme : {0, 1, 2, 3, 50, 51, 7}) {
-        const gfx::Palette256 composed = ComposedPalette(static_cast<ColourScheme>(scheme));
-        for (const gfx::Rgb color : {kMarkerOutline, kMarkerYellow, kMarkerNavy, kMarkerGrey,
-                                     kMarkerRed, PlayerMarkerColor(0), PlayerMarkerColor(7)}) {
-            EXPECT_EQ(composed[NearestPaletteIndex(composed, color)], color) << scheme;
+    for (const ColourScheme scheme :
+         {ColourScheme::Forest, ColourScheme::Winter, ColourScheme::Wasteland, ColourScheme::Swamp,
+          ColourScheme::MonoPreview, ColourScheme::MonoPrint, SchemeOfEra(7)}) {
+        const gfx::Palette256 composed = ComposedPalette(scheme);
+        for (const gfx::Rgb color : {gfx::Rgb{0, 0, 0}, gfx::Rgb{255, 255, 0}, gfx::Rgb{24, 24, 72},
+                                     gfx::Rgb{192, 192, 192}, gfx::Rgb{248, 0, 0},
+                                     gfx::Rgb{0xD3, 0x00, 0x00}, gfx::Rgb{0xFC, 0xE0, 0x00}}) {
+            EXPECT_EQ(composed[static_cast<size_t>(gfx::NearestColour(composed, color))], color)
+                << static_cast<int>(scheme);
         }
     }
 }

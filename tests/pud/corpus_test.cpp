@@ -10,13 +10,14 @@
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
 #include "recordingsink.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = fs::path(TARNWICK_CORPUS_DIR) / "pud";
+const fs::path kCorpus = test::CorpusFolder("pud");
 
 using Row = std::map<std::string, std::string>;
 

@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "pud/unittypes.h"
 #include "pudbuilder.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
 
 using test::Bytes;
 using test::PudBuilder;
-
-namespace fs = std::filesystem;
-
-std::string WriteTemp(const std::string& name, const Bytes& bytes) {
-    const fs::path path = fs::temp_directory_path() / ("tarnwick-summary-" + name);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return path.string();
-}
 
 TEST(MapSummary, TakesTheFiguresOfAMapOrTheReadersMessage) {
     const Bytes map = PudBuilder()
@@ -32,8 +20,9 @@ TEST(MapSummary, TakesTheFiguresOfAMapOrTheReadersMessage) {
                           .Description("Two islands")
                           .Units({{4, 4, kGoldMineType, 15, 4}, {9, 9, kOilPatchType, 15, 2}})
                           .bytes();
-    const std::string good = WriteTemp("good.pud", map);
-    const std::string junk = WriteTemp("junk.pud", Bytes{'n', 'o', 'p', 'e'});
+    const test::TempDir dir;
+    const std::string good = dir.Write("good.pud", map);
+    const std::string junk = dir.Write("junk.pud", Bytes{'n', 'o', 'p', 'e'});
 
     const MapSummary s = SummarizeMapFile(good);
     EXPECT_TRUE(s.loaded);
@@ -51,16 +40,13 @@ TEST(MapSummary, TakesTheFiguresOfAMapOrTheReadersMessage) {
         const char* message;
     } failures[] = {
         {junk, "Not a Warcraft II PUD file"},
-        {(fs::temp_directory_path() / "tarnwick-summary-missing.pud").string(),
-         "Could not open file"},
+        {dir.File("missing.pud"), "Could not open file"},
     };
     for (const auto& f : failures) {
         const MapSummary failed = SummarizeMapFile(f.path);
         EXPECT_FALSE(failed.loaded) << f.path;
         EXPECT_EQ(failed.error, f.message) << f.path;
     }
-    fs::remove(good);
-    fs::remove(junk);
 }
 
 }  // namespace

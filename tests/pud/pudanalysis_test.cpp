@@ -122,17 +122,36 @@ TEST(FileName, IsThePathAfterItsLastSeparator) {
         EXPECT_EQ(Load(PudBuilder(), path).fileName, name) << path;
 }
 
-TEST(TileCensus, ClassifiesByTheTileCodeGroups) {
+// Every code against the written-out code ranges, and the census of each code
+// alone against its class: one count in the class's lane, or none for a class
+// the analysis does not count.
+TEST(TileCensus, EveryCodeFallsInItsRangesClassAndLane) {
     using enum TileClass;
-    const std::pair<uint16_t, TileClass> cases[] = {
-        {0x0050, Ground},      {0x006F, Ground},   {0x0612, Ground},        {0x0010, Water},
-        {0x002F, Water},       {0x0100, Water},    {0x0245, WaterMixed},    {0x0070, Forest},
-        {0x07AB, ForestMixed}, {0x0080, Mountain}, {0x0401, MountainMixed}, {0x0030, None},
-        {0x0040, None},        {0x0300, None},     {0x0500, None},          {0x0090, None},
-        {0x00CF, None},        {0x0000, None},     {0x0800, None},          {0xFFFF, None},
-        {0x0950, None},
+    struct Range {
+        uint16_t first, last;
+        TileClass cls;
     };
-    for (const auto& [tile, cls] : cases) EXPECT_EQ(ClassifyTile(tile), cls) << std::hex << tile;
+    const Range ranges[] = {
+        {0x0000, 0x000F, None},       {0x0010, 0x002F, Water},  {0x0030, 0x004F, Coast},
+        {0x0050, 0x006F, Ground},     {0x0070, 0x007F, Forest}, {0x0080, 0x008F, Mountain},
+        {0x0090, 0x00CF, Walls},      {0x00D0, 0x00FF, None},   {0x0100, 0x01FF, Water},
+        {0x0200, 0x02FF, WaterMixed}, {0x0300, 0x03FF, Coast},  {0x0400, 0x04FF, MountainMixed},
+        {0x0500, 0x05FF, CoastMixed}, {0x0600, 0x06FF, Ground}, {0x0700, 0x07FF, ForestMixed},
+        {0x0800, 0x09FF, Walls},      {0x0A00, 0xFFFF, None},
+    };
+    uint32_t code = 0;
+    for (const Range& range : ranges) {
+        ASSERT_EQ(code, range.first) << "the ranges leave a gap";
+        for (; code <= range.last; ++code) {
+            const uint16_t tile = static_cast<uint16_t>(code);
+            ASSERT_EQ(ClassifyTile(tile), range.cls) << std::hex << code;
+            TileCensus expected{};
+            if (static_cast<size_t>(range.cls) < kCountedTileClasses)
+                expected[static_cast<size_t>(range.cls)] = 1;
+            ASSERT_EQ(CountTiles(std::span(&tile, 1)), expected) << std::hex << code;
+        }
+    }
+    EXPECT_EQ(code, 0x10000u);
 }
 
 // A square map of `side` tiles filled with `fill`, after the listed tiles.

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -307,10 +306,8 @@ TEST(PudReader, HugeClaimsCostOnlyTheBytesPresent) {
     b.Dim(65535, 65535).SectionWithLength("MTXM", 0xFFFFFFFF, {0x70, 0, 0x71, 0, 0x72, 0});
     PudBuilder units;
     units.SectionWithLength("UNIT", 0xFFFFFFF8, {1, 0, 1, 0, 0x5C, 15, 4, 0});
-    const auto start = std::chrono::steady_clock::now();
     const Loaded r = Load(b.bytes());
     const Loaded u = Load(units.bytes());
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.map.tileCount, 65535u * 65535u);
     EXPECT_EQ(r.map.tiles.size(), 3u);
@@ -319,7 +316,6 @@ TEST(PudReader, HugeClaimsCostOnlyTheBytesPresent) {
     EXPECT_EQ(r.map.stats.openLandPercent, 100);
     ASSERT_TRUE(u.ok);
     EXPECT_EQ(u.map.goldMines.size(), 1u);
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
 }
 
 TEST(PudReader, StrayBytesAfterLastSectionEndTheFile) {

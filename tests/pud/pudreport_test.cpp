@@ -19,6 +19,9 @@ TEST(FormatThousands, GroupsByThree) {
         {1000000, "1,000,000"},
         {1005007, "1,005,007"},
         {163837500, "163,837,500"},
+        {999999999, "999,999,999"},
+        {1000000000, "1,000,000,000"},
+        {1002003004, "1,002,003,004"},
         {4294967295u, "4,294,967,295"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text);
@@ -103,6 +106,48 @@ TEST(Report, MinesOfNothingAndRanges) {
         ReportOf(PudBuilder().Units({{1, 1, 0x5C, 15, 0}, {5, 5, 0x5C, 15, 0}}));
     EXPECT_EQ(empty[11], "Total Gold:   0 (2 mines)");
     EXPECT_EQ(empty[12], "Total Oil:    0");
+
+    // A range may start at an empty mine: only a largest amount of 0 is "None".
+    const PudReport fromZero = ReportOf(PudBuilder()
+                                            .Owners({5, 3, 3, 3, 3, 3, 3, 3})
+                                            .Units({
+                                                {10, 10, 0x5E, 0, 0},
+                                                {9, 9, 0x5C, 15, 0},
+                                                {60, 60, 0x5C, 15, 0},
+                                                {80, 80, 0x5C, 15, 4},
+                                            }));
+    EXPECT_EQ(fromZero[14], "Start Mines:  None");  // a start mine of 0 alone
+    EXPECT_EQ(fromZero[15], "Other Mines:  0 - 10,000");
+}
+
+// Counts are right-aligned in a column of five: the indent shrinks at 10 and 100.
+TEST(Report, UnitCountsLineUp) {
+    const std::pair<int, const char*> cases[] = {
+        {9, "    9 Footman"},   {10, "   10 Footman"},    {99, "   99 Footman"},
+        {100, "  100 Footman"}, {1000, "  1000 Footman"},
+    };
+    for (const auto& [count, line] : cases) {
+        const std::vector<PudBuilder::Record> units(static_cast<size_t>(count),
+                                                    PudBuilder::Record{1, 1, 0x00, 0, 0});
+        const PudReport r =
+            ReportOf(PudBuilder().Owners({5, 3, 3, 3, 3, 3, 3, 3}).Sides({0}).Units(units));
+        ASSERT_EQ(r.size(), 20u) << count;
+        EXPECT_EQ(r[19], line);
+    }
+}
+
+// The layout names the lines other code picks out of a report.
+TEST(Report, LayoutNamesTheFixedLines) {
+    const PudReport r = ReportOf(PudBuilder().Description("Far").Owners({3, 3, 3, 3, 3, 3, 3, 3}));
+    ASSERT_EQ(r.size(), ReportLayout::kFixedLines);
+    EXPECT_EQ(r[ReportLayout::kFileName].substr(0, 14), "File Name:    ");
+    EXPECT_EQ(r[ReportLayout::kDescription], "Description:  Far");
+    EXPECT_EQ(r[ReportLayout::kDescription], DescriptionLine("Far"));
+    EXPECT_EQ(r[ReportLayout::kMapLines - 1], "No.Players:   0");
+    EXPECT_EQ(r[ReportLayout::kMapLines], " ");
+    EXPECT_EQ(r[ReportLayout::kTotalGold], "Total Gold:   0");
+    EXPECT_EQ(r[ReportLayout::kTotalGold - 1], " ");
+    EXPECT_EQ(r[ReportLayout::kTotalGold + ReportLayout::kResourceLines - 1], "Other Mines:  None");
 }
 
 TEST(Report, MapOfEmptySlotsEndsWithOtherMines) {

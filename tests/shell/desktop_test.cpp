@@ -42,7 +42,7 @@ private:
 };
 
 std::string ReadText(const fs::path& path) {
-    return test::ReadFileBytes(path.string());
+    return test::ReadText(path.string());
 }
 
 void WriteText(const fs::path& path, const std::string& text) {

@@ -89,7 +89,7 @@ TEST_F(LaunchTest, PrintFormsPrintIntoPdfWithoutAWindow) {
     }
     // Every start registers the program, here in the home of the test.
     const DesktopLocations where(dir.Path() / "data");
-    EXPECT_EQ(test::ReadFileBytes(where.DesktopEntry().string()),
+    EXPECT_EQ(test::ReadText(where.DesktopEntry().string()),
               DesktopEntryText(TARNWICK_BINARY_DIR "/src/shell/tarnwick"));
 }
 

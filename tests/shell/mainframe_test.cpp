@@ -291,7 +291,7 @@ TEST_F(MainFrameTest, SavePudInfoWritesTheReportWithCrLf) {
     std::string expected;
     for (const std::string& line : frame.Document().GetReportLines()) expected += line + "\r\n";
     EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(test::ReadFileBytes(target), expected);
+    EXPECT_EQ(test::ReadText(target), expected);
 
     // A place that cannot be written gives the message with its path.
     dialogs.saveInfoAnswers.push_back((dir.Path() / "no" / "x.txt").string());
@@ -314,7 +314,7 @@ TEST_F(MainFrameTest, RecentFilesSurviveARestartAndAFailingEntryIsDropped) {
     EXPECT_EQ(again.RecentFiles().Entries(), (std::vector<std::string>{second, first}));
     EXPECT_TRUE(again.Action(ID_FILE_MRU_FILE1 + 1)->isVisible());
     EXPECT_FALSE(again.Action(ID_FILE_MRU_FILE1 + 2)->isVisible());
-    EXPECT_NE(test::ReadFileBytes((dir.Path() / "tarnwick.ini").string())
+    EXPECT_NE(test::ReadText((dir.Path() / "tarnwick.ini").string())
                   .find("[Recent File List]\nFile1=" + second + "\nFile2=" + first + "\n"),
               std::string::npos);
 

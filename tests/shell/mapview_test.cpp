@@ -120,7 +120,7 @@ TEST_F(MapViewTest, TerrainIsRebuiltOnlyAfterALoad) {
 }
 
 TEST_F(MapViewTest, EveryCorpusMapIsShownAndReadOut) {
-    const std::filesystem::path corpus = std::filesystem::path(TARNWICK_CORPUS_DIR) / "pud";
+    const std::filesystem::path corpus = test::CorpusFolder("pud");
     if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
     int shown = 0;
     for (const std::string& path : PudFilesInDirectory(corpus.string())) {

@@ -13,7 +13,7 @@
 
 #include "mappicture/maprenderer.h"
 #include "printtestsupport.h"
-#include "pud/recordingsink.h"
+#include "recordingsink.h"
 #include "shell/mainframe.h"
 #include "shell/printcommands.h"
 #include "shell/printpage.h"

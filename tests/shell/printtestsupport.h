@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pud/pudbuilder.h"
+#include "pudbuilder.h"
 
 namespace tarnwick::test {
 

@@ -26,7 +26,7 @@ TEST(ProfileFile, KeepsOtherSectionsAndMatchesNamesIgnoringCase) {
     recent.WriteTo(profile);
     ASSERT_TRUE(profile.Save());
 
-    EXPECT_EQ(test::ReadFileBytes(path),
+    EXPECT_EQ(test::ReadText(path),
               "[Settings]\nPreviewPages=2\n\n[Recent File List]\nFile1=/b.pud\nFile2=/a.pud\n");
 }
 
@@ -45,7 +45,7 @@ TEST(ProfileFile, MissingOrUnwritablePlacesFailCleanly) {
     ProfileFile blocked(blocker + "/t.ini");
     blocked.Set("S", "K", "v");
     EXPECT_FALSE(blocked.Save());
-    EXPECT_EQ(test::ReadFileBytes(blocker), "x");
+    EXPECT_EQ(test::ReadText(blocker), "x");
 }
 
 TEST(RecentFileList, NewestFirstWithoutDuplicatesUpToCapacity) {

@@ -92,7 +92,7 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
         const std::string path = (dir.Path() / ("p" + std::to_string(side) + ".gif")).string();
         ut.dialogs->saveGifAnswers.push_back(path);
         ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-        EXPECT_EQ(GifImageSize(test::ReadFileBytes(path)), std::make_pair(side, side)) << side;
+        EXPECT_EQ(GifImageSize(test::ReadText(path)), std::make_pair(side, side)) << side;
     }
     EXPECT_EQ(ut.dialogs->proposedNames.front(), "level.gif");
     EXPECT_TRUE(ut.dialogs->messages.empty());
@@ -129,14 +129,14 @@ TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
     const std::string bmp = (dir.Path() / "picture.bmp").string();
     ut.dialogs->saveGifAnswers.push_back(bmp);
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-    ASSERT_EQ(test::ReadFileBytes(bmp).substr(0, 2), "BM");
+    ASSERT_EQ(test::ReadText(bmp).substr(0, 2), "BM");
 
     // An existing file is written over in its own format, whatever its name.
     const std::string disguised = dir.Write("x.gif", {});
     std::filesystem::copy_file(bmp, disguised, std::filesystem::copy_options::overwrite_existing);
     ut.dialogs->saveGifAnswers.push_back(disguised);
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-    EXPECT_EQ(test::ReadFileBytes(disguised).substr(0, 2), "BM");
+    EXPECT_EQ(test::ReadText(disguised).substr(0, 2), "BM");
     EXPECT_TRUE(ut.dialogs->messages.empty());
 }
 

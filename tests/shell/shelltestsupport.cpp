@@ -20,38 +20,11 @@ void EnsureApplication() {
     new QApplication(argc, argv);
 }
 
-TempDir::TempDir() {
-    std::random_device random;
-    m_path = std::filesystem::temp_directory_path() /
-             ("tarnwick-shell-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(m_path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-std::string TempDir::Write(const std::string& name, const Bytes& bytes) const {
-    const std::filesystem::path path = m_path / name;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return path.string();
-}
-
 Bytes SmallMap(std::initializer_list<PudBuilder::Record> units, const std::string& description) {
     PudBuilder builder;
     builder.Description(description).Dim(32, 32).Era(0).Tiles(std::vector<uint16_t>(32 * 32, 0x50));
     builder.Units(units);
     return builder.bytes();
-}
-
-std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 namespace {

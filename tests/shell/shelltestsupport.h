@@ -12,37 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "pud/pudbuilder.h"
+#include "pudbuilder.h"
 #include "qtprinters.h"
 #include "shell/mainframe.h"
 #include "shell/shelldialogs.h"
+#include "testfiles.h"
 
 namespace tarnwick::test {
 
 // The one QApplication of the test program, made on first use.
 void EnsureApplication();
 
-// A fresh directory under the system's temporary one, removed at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-    // Writes `bytes` into `name` and returns its full path.
-    std::string Write(const std::string& name, const Bytes& bytes) const;
-
-private:
-    std::filesystem::path m_path;
-};
-
 // A 32 x 32 swamp-free map of plain ground with the given unit records and
 // description; enough for the reader, the picture and the report.
 Bytes SmallMap(std::initializer_list<PudBuilder::Record> units = {},
                const std::string& description = "Test map");
-
-std::string ReadFileBytes(const std::string& path);
 
 // Dialog answers given in advance; every call is recorded.
 class ScriptedDialogs : public ShellDialogs {
