@@ -120,7 +120,7 @@ TEST_F(SaveGifCommandTest, ScreenSizeIsTheSideShown) {
         const std::string path = (dir.Path() / ("zoom" + std::to_string(side) + ".gif")).string();
         ut.dialogs->saveGifAnswers.push_back(path);
         ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
-        EXPECT_EQ(GifImageSize(test::ReadFileBytes(path)), std::make_pair(side, side)) << steps;
+        EXPECT_EQ(GifImageSize(test::ReadText(path)), std::make_pair(side, side)) << steps;
     }
     EXPECT_GT(view.PictureSide(), view.FitSide());
 }
