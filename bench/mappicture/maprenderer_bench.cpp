@@ -125,5 +125,29 @@ void BM_DrawMap(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMap)->Arg(1024)->Arg(2160)->Unit(benchmark::kMicrosecond);
 
+// All units of a map holding a million of them, on a 4,096 pixel picture: the
+// markers alone, as --markers units draws them over the terrain.
+void BM_MarkAMillionUnits(benchmark::State& state) {
+    PudMap map = BusyMap();
+    uint32_t seed = 777;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int p = 0; p < kPlayerSlots; ++p) {
+        map.playerUnits[p].clear();
+        for (int u = 0; u < 125000; ++u) {
+            map.playerUnits[p].push_back({static_cast<uint16_t>(next() % 126),
+                                          static_cast<uint16_t>(next() % 126),
+                                          static_cast<uint8_t>(next() % 0x69), 0});
+        }
+    }
+    const int side = 4096;
+    gfx::Surface target(side, side);
+    HoverRects hover;
+    for (auto _ : state) {
+        MapRenderer::DrawMarkers(target, map, side, 0, 0, RenderOptions{ViewMode::AllUnits}, hover);
+        benchmark::DoNotOptimize(target.Pixels());
+    }
+}
+BENCHMARK(BM_MarkAMillionUnits)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tarnwick

@@ -20,6 +20,7 @@ constexpr const char* kConvertUsage =
     "ending in gif, pcx, bmp or ico (any case) picks the format; an existing OUT\n"
     "keeps its own format. OUT is written under the name given. An icon\n"
     "holds the picture's top-left 32 x 32 pixels in the 16 VGA colours.\n"
+    "A pipe whose name picks no format (/dev/stdout into a pipe) gets GIF.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
 }  // namespace

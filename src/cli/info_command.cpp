@@ -7,8 +7,8 @@
 #include "cli/mapjson.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
+#include "cli/reporttext.h"
 #include "pud/pudmap.h"
-#include "pud/pudreport.h"
 
 namespace tarnwick::cli {
 
@@ -18,7 +18,8 @@ constexpr const char* kInfoUsage =
     "Usage: tarnwick-cli info [--json] FILE...\n"
     "\n"
     "Prints the summary of each map, one line per report line, with a blank line\n"
-    "between maps. With --json, prints one JSON object per map, one per line.\n"
+    "between maps, in UTF-8 with control characters from the file shown as U+FFFD.\n"
+    "With --json, prints one JSON object per map, one per line.\n"
     "A FILE of - reads a map from standard input.\n"
     "Exit status: 0 all maps loaded, 1 a map failed to load, 2 usage error.\n";
 
@@ -57,10 +58,11 @@ int RunInfo(const std::vector<std::string>& args) {
             continue;
         }
         if (json) {
-            WriteLine(MapToJson(map, path));
+            WriteMapJson(map, path, stdout);
+            std::fputc('\n', stdout);
         } else {
             if (printedOne) WriteLine("");
-            for (const std::string& line : BuildReport(map)) WriteLine(line);
+            for (const std::string& line : TerminalReport(map)) WriteLine(line);
         }
         printedOne = true;
     }

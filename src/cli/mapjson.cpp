@@ -1,9 +1,8 @@
 #include "cli/mapjson.h"
 
-#include <nlohmann/json.hpp>
-
+#include "cli/jsonwriter.h"
+#include "cli/reporttext.h"
 #include "pud/nametables.h"
-#include "pud/pudreport.h"
 #include "pud/unittypes.h"
 #include "pud/windows1252.h"
 
@@ -11,84 +10,106 @@ namespace tarnwick::cli {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json SitesToJson(const std::vector<ResourceSite>& sites) {
-    Json list = Json::array();
-    for (const ResourceSite& site : sites)
-        list.push_back({{"x", site.x}, {"y", site.y}, {"amount", site.amount}});
-    return list;
+void WriteSites(JsonWriter& json, const std::vector<ResourceSite>& sites) {
+    json.BeginArray();
+    for (const ResourceSite& site : sites) {
+        json.BeginObject();
+        json.Member("x", site.x);
+        json.Member("y", site.y);
+        json.Member("amount", site.amount);
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
-Json PlayerToJson(const PudMap& map, int p) {
+void WritePlayer(JsonWriter& json, const PudMap& map, int p) {
     const PlayerSlot& slot = map.players[p];
-    Json counts = Json::array();
-    for (int type = 0; type < kUnitTypeCount; ++type)
-        if (const unsigned n = map.unitCounts[p][type])
-            counts.push_back({{"type", type}, {"name", UnitTypeName(type)}, {"count", n}});
-    Json units = Json::array();
-    for (const PudUnit& unit : map.playerUnits[p])
-        units.push_back({{"x", unit.x},
-                         {"y", unit.y},
-                         {"type", unit.type},
-                         {"name", UnitTypeName(unit.type)},
-                         {"data", unit.data}});
-    return {{"player", p + 1},
-            {"colour", PlayerColorName(p)},
-            {"controller", slot.controller},
-            {"controllerName", ControllerName(slot.controller)},
-            {"race", slot.race},
-            {"raceName", RaceName(slot.race)},
-            {"startX", slot.startX},
-            {"startY", slot.startY},
-            {"gold", slot.gold},
-            {"lumber", slot.lumber},
-            {"oil", slot.oil},
-            {"unitCounts", std::move(counts)},
-            {"units", std::move(units)}};
+    json.BeginObject();
+    json.Member("player", p + 1);
+    json.Member("colour", PlayerColorName(p));
+    json.Member("controller", slot.controller);
+    json.Member("controllerName", ControllerName(slot.controller));
+    json.Member("race", slot.race);
+    json.Member("raceName", RaceName(slot.race));
+    json.Member("startX", slot.startX);
+    json.Member("startY", slot.startY);
+    json.Member("gold", slot.gold);
+    json.Member("lumber", slot.lumber);
+    json.Member("oil", slot.oil);
+    json.Key("unitCounts");
+    json.BeginArray();
+    for (int type = 0; type < kUnitTypeCount; ++type) {
+        if (const unsigned n = map.unitCounts[p][type]) {
+            json.BeginObject();
+            json.Member("type", type);
+            json.Member("name", UnitTypeName(type));
+            json.Member("count", n);
+            json.EndObject();
+        }
+    }
+    json.EndArray();
+    json.Key("units");
+    json.BeginArray();
+    for (const PudUnit& unit : map.playerUnits[p]) {
+        json.BeginObject();
+        json.Member("x", unit.x);
+        json.Member("y", unit.y);
+        json.Member("type", unit.type);
+        json.Member("name", UnitTypeName(unit.type));
+        json.Member("data", unit.data);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
 }
 
 }  // namespace
 
-std::string MapToJson(const PudMap& map, const std::string& path) {
+void WriteMapJson(const PudMap& map, const std::string& path, std::FILE* out) {
     // Descriptions are Windows code page text; file names are left as the
     // system gives them (bytes that are not UTF-8 become U+FFFD on output).
     const std::string description = Windows1252ToUtf8(map.description);
-    PudReport report = BuildReport(map);
-    report[ReportLayout::kDescription] = DescriptionLine(description);
 
     const MapStatistics& s = map.stats;
-    Json players = Json::array();
-    for (int p = 0; p < kPlayerSlots; ++p) players.push_back(PlayerToJson(map, p));
-    const Json json = {
-        {"path", path},
-        {"fileName", map.fileName},
-        {"description", description},
-        {"width", map.width},
-        {"height", map.height},
-        {"tileCount", map.tileCount},
-        {"era", map.era},
-        {"terrain", TerrainName(map.era)},
-        {"playerCount", map.playerCount},
-        {"totalGold", map.totalGold},
-        {"totalOil", map.totalOil},
-        {"statistics",
-         {{"totalLumber", s.totalLumber},
-          {"startMineMin", s.startMineMin},
-          {"startMineMax", s.startMineMax},
-          {"otherMineMin", s.otherMineMin},
-          {"otherMineMax", s.otherMineMax},
-          {"openLandPercent", s.openLandPercent},
-          {"forestPercent", s.forestPercent},
-          {"waterPercent", s.waterPercent},
-          {"mountainPercent", s.mountainPercent},
-          {"dominantClass", map.dominantClass}}},
-        {"players", std::move(players)},
-        {"goldMines", SitesToJson(map.goldMines)},
-        {"oilPatches", SitesToJson(map.oilPatches)},
-        {"report", report},
-    };
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Member("path", path);
+    json.Member("fileName", map.fileName);
+    json.Member("description", description);
+    json.Member("width", map.width);
+    json.Member("height", map.height);
+    json.Member("tileCount", map.tileCount);
+    json.Member("era", map.era);
+    json.Member("terrain", TerrainName(map.era));
+    json.Member("playerCount", map.playerCount);
+    json.Member("totalGold", map.totalGold);
+    json.Member("totalOil", map.totalOil);
+    json.Key("statistics");
+    json.BeginObject();
+    json.Member("totalLumber", s.totalLumber);
+    json.Member("startMineMin", s.startMineMin);
+    json.Member("startMineMax", s.startMineMax);
+    json.Member("otherMineMin", s.otherMineMin);
+    json.Member("otherMineMax", s.otherMineMax);
+    json.Member("openLandPercent", s.openLandPercent);
+    json.Member("forestPercent", s.forestPercent);
+    json.Member("waterPercent", s.waterPercent);
+    json.Member("mountainPercent", s.mountainPercent);
+    json.Member("dominantClass", map.dominantClass);
+    json.EndObject();
+    json.Key("players");
+    json.BeginArray();
+    for (int p = 0; p < kPlayerSlots; ++p) WritePlayer(json, map, p);
+    json.EndArray();
+    json.Key("goldMines");
+    WriteSites(json, map.goldMines);
+    json.Key("oilPatches");
+    WriteSites(json, map.oilPatches);
+    json.Key("report");
+    json.BeginArray();
+    for (const std::string& line : Utf8Report(map)) json.String(line);
+    json.EndArray();
+    json.EndObject();
 }
 
 }  // namespace tarnwick::cli

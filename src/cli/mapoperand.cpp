@@ -1,20 +1,20 @@
 #include "cli/mapoperand.h"
 
-#include "cli/lastmessage.h"
+#include "cli/terminaltext.h"
 
 namespace tarnwick::cli {
 
 std::string InputName(const std::string& operand) {
-    return operand == kStdioOperand ? "standard input" : operand;
+    return operand == kStdioOperand ? "standard input" : TerminalSafe(operand);
 }
 
 bool ReadMapOperand(const std::string& operand, PudMap& map, std::string& failure) {
     // /dev/stdin rather than a copy of the bytes, so the map reader's own
     // handling of pipes (and its size bound) applies to standard input too.
     const std::string path = operand == kStdioOperand ? "/dev/stdin" : operand;
-    LastMessage message;
-    if (map.Read(path, message)) return true;
-    failure = InputName(operand) + ": " + message.text();
+    const base::Status loaded = map.Load(path);
+    if (loaded) return true;
+    failure = InputName(operand) + ": " + loaded.Err().Reason();
     return false;
 }
 

@@ -26,6 +26,7 @@ constexpr const char* kPictureUsage =
     "all their units (units) or no markers (none). --scheme mono draws in the print\n"
     "greys. A new OUT ending in gif, pcx, bmp or ico (any case) picks the format;\n"
     "an existing OUT keeps its own format. OUT is written under the name given.\n"
+    "A pipe whose name picks no format (/dev/stdout into a pipe) gets GIF.\n"
     "A MAP of - reads the map from standard input.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 

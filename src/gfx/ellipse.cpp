@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
+#include "gfx/ellipsestamp.h"
 #include "gfx/surface.h"
 
 namespace tarnwick::gfx {
@@ -36,6 +38,17 @@ int64_t HalfSpan(int64_t w, int64_t h, int64_t dy) {
     return dx;
 }
 
+// Columns [begin, end) of row `row` of the ellipse in a w x h box, counted
+// from the box's left edge.
+std::pair<int64_t, int64_t> RowSpan(int64_t w, int64_t h, int64_t row) {
+    const int64_t dy = 2 * row + 1 - h;
+    const bool narrow = w <= 32767 && h <= 32767;  // w^2 * h^2 fits 64 bits
+    int64_t dx = narrow ? HalfSpan<uint64_t>(w, h, dy) : HalfSpan<unsigned __int128>(w, h, dy);
+    if (dy >= -1 && dy <= 1) dx = w - 1;
+    dx = std::max(dx, (w - 1) & 1);
+    return {(w - 1 - dx) / 2, (w - 1 + dx) / 2 + 1};
+}
+
 }  // namespace
 
 void Surface::Ellipse(const Rect& box, const Pen& pen, uint8_t brush) {
@@ -59,20 +72,41 @@ void Surface::Ellipse(const Rect& box, const Pen& pen, uint8_t brush) {
         const int64_t w = int64_t{b.right} - b.left;
         const int64_t h = int64_t{b.bottom} - b.top;
         if (w <= 0 || h <= 0) continue;
-        const bool narrow = w <= 32767 && h <= 32767;  // w^2 * h^2 fits 64 bits
         const int yBegin = std::max(b.top, 0);
         const int yEnd = std::min(b.bottom, height_);
         for (int y = yBegin; y < yEnd; ++y) {
-            const int64_t dy = 2 * (int64_t{y} - b.top) + 1 - h;
-            int64_t dx =
-                narrow ? HalfSpan<uint64_t>(w, h, dy) : HalfSpan<unsigned __int128>(w, h, dy);
-            if (dy >= -1 && dy <= 1) dx = w - 1;
-            dx = std::max(dx, (w - 1) & 1);
-            const int64_t x0 = b.left + (w - 1 - dx) / 2;
-            const int64_t x1 = b.left + (w - 1 + dx) / 2 + 1;
+            const auto [begin, end] = RowSpan(w, h, int64_t{y} - b.top);
+            const int64_t x0 = b.left + begin;
+            const int64_t x1 = b.left + end;
             const int clippedX0 = static_cast<int>(std::max<int64_t>(x0, 0));
             const int clippedX1 = static_cast<int>(std::min<int64_t>(x1, width_));
             if (clippedX0 < clippedX1) FillSpan(y, clippedX0, clippedX1, layer.color);
+        }
+    }
+}
+
+EllipseStamp::EllipseStamp(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    if (width_ == 0 || height_ == 0) return;
+    rows_.reserve(static_cast<size_t>(height_));
+    for (int row = 0; row < height_; ++row) {
+        const auto [begin, end] = RowSpan(width_, height_, row);
+        rows_.push_back({static_cast<int>(begin), static_cast<int>(end)});
+    }
+}
+
+void EllipseStamp::Draw(Surface& target, int left, int top, uint8_t color) const {
+    const int64_t first = std::max<int64_t>(0, -int64_t{top});
+    // rows_ is empty for a box of no width.
+    const int64_t last =
+        std::min<int64_t>(static_cast<int64_t>(rows_.size()), int64_t{target.Height()} - top);
+    for (int64_t row = first; row < last; ++row) {
+        const Span& span = rows_[static_cast<size_t>(row)];
+        const int64_t x0 = std::max<int64_t>(int64_t{left} + span.begin, 0);
+        const int64_t x1 = std::min<int64_t>(int64_t{left} + span.end, target.Width());
+        if (x0 < x1) {
+            uint8_t* line = target.Row(static_cast<int>(top + row));
+            std::fill(line + x0, line + x1, color);
         }
     }
 }

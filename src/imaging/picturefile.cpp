@@ -52,6 +52,12 @@ base::Result<PictureFileType> ChooseOutputFormat(const std::string& path,
         return existing;
     }
     const PictureFileType named = FormatOfName(path);
+    // A pipe ("-o /dev/stdout | ...") has no name to go by: it gets the
+    // program's own picture format rather than a refusal.
+    if (named == PictureFileType::kNone && exists &&
+        (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) {
+        return PictureFileType::kGif;
+    }
     if (named == PictureFileType::kNone) {
         return FormatError(path,
                            "the name does not say which picture to write: "

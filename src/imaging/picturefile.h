@@ -43,7 +43,8 @@ PictureFileType FormatOfName(const std::string& name);
 // The format a picture written to `path` gets. `requested`, unless kNone, wins.
 // Otherwise an existing regular file of exactly that name keeps its own format
 // (only its first bytes are read), and one of no known format is not
-// overwritten; a new file, a device or a FIFO takes the format its name picks.
+// overwritten; a new file, a device or a FIFO takes the format its name picks,
+// and a pipe or FIFO whose name picks none (/dev/stdout into a pipe) is GIF.
 // Devices and FIFOs are never opened here, so a reader at their other end does
 // not see a stray open.
 base::Result<PictureFileType> ChooseOutputFormat(

@@ -1,6 +1,11 @@
 // MapRenderer::DrawMarkers: gold mines, oil patches, then per player either its
 // start position or all its units. Later marks cover earlier ones.
 #include <array>
+#include <deque>
+#include <unordered_set>
+#include <vector>
+
+#include "gfx/ellipsestamp.h"
 
 #include "gfx/nearestcolour.h"
 #include "mappicture/maprenderer.h"
@@ -89,6 +94,49 @@ void DrawStartMarker(gfx::Surface& target, const PlayerSlot& slot, const MarkerS
     }
 }
 
+// A map may hold a million units but only a few sizes of them: each size's
+// ellipse is worked out once and stamped wherever a unit of that size stands.
+class UnitShapes {
+public:
+    // The stamp for a square box; null for a box cut short at the edge of the
+    // int range, which Surface::Ellipse draws itself.
+    const gfx::EllipseStamp* For(const gfx::Rect& box) {
+        const int64_t w = int64_t{box.right} - box.left;
+        if (w != int64_t{box.bottom} - box.top || w <= 0 || w > kMaxStampSide) return nullptr;
+        for (const gfx::EllipseStamp& stamp : stamps_)
+            if (stamp.Width() == w) return &stamp;
+        return &stamps_.emplace_back(static_cast<int>(w), static_cast<int>(w));
+    }
+
+private:
+    // A unit's box is at most four tiles of the largest picture; anything
+    // larger is no unit marker worth keeping a table for.
+    static constexpr int64_t kMaxStampSide = 1 << 16;
+    std::deque<gfx::EllipseStamp> stamps_;  // a deque keeps handed-out pointers valid
+};
+
+// Units whose mark a later unit paints over whole: a later unit of the same
+// place and size draws the very same ellipse. Entry [p][i] for unit i of
+// player p. Only players that get marks count. A map with a million units has
+// dozens on every tile; drawing only the last of each saves nearly all the
+// filling.
+std::array<std::vector<bool>, kPlayerSlots> CoveredUnits(const PudMap& map) {
+    std::array<std::vector<bool>, kPlayerSlots> covered;
+    std::unordered_set<uint64_t> later;
+    for (int p = kPlayerSlots - 1; p >= 0; --p) {
+        if (map.players[p].controller == kControllerEmpty) continue;
+        const std::vector<PudUnit>& units = map.playerUnits[p];
+        covered[p].assign(units.size(), false);
+        for (size_t i = units.size(); i-- > 0;) {
+            const PudUnit& unit = units[i];
+            const uint64_t place = uint64_t{unit.x} | uint64_t{unit.y} << 16 |
+                                   uint64_t{static_cast<uint32_t>(UnitTypeSize(unit.type))} << 32;
+            covered[p][i] = !later.insert(place).second;
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side, int x0, int y0,
@@ -105,6 +153,10 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
                            print ? inks.navy : inks.yellow);
     hover.oil = DrawSites(target, map.oilPatches, scale, x0, y0, kOilPatchType, inks.navy);
 
+    UnitShapes unitShapes;
+    const std::array<std::vector<bool>, kPlayerSlots> covered =
+        options.viewMode == ViewMode::StartPositions ? std::array<std::vector<bool>, kPlayerSlots>{}
+                                                     : CoveredUnits(map);
     const StartMarkerGeometry start{scale.Pixels(3), scale.PenWidth(), side};
     for (int p = 0; p < kPlayerSlots; ++p) {
         const PlayerSlot& slot = map.players[p];
@@ -115,9 +167,16 @@ void MapRenderer::DrawMarkers(gfx::Surface& target, const PudMap& map, int side,
             continue;
         }
         const uint8_t brush = print ? inks.navy : inks.player[p];
-        for (const PudUnit& unit : map.playerUnits[p]) {
-            target.Ellipse(SiteBox(scale, x0, y0, unit.x, unit.y, UnitTypeSize(unit.type)),
-                           gfx::kNullPen, brush);
+        const std::vector<PudUnit>& units = map.playerUnits[p];
+        for (size_t i = 0; i < units.size(); ++i) {
+            if (covered[p][i]) continue;
+            const PudUnit& unit = units[i];
+            const gfx::Rect box = SiteBox(scale, x0, y0, unit.x, unit.y, UnitTypeSize(unit.type));
+            if (const gfx::EllipseStamp* stamp = unitShapes.For(box)) {
+                stamp->Draw(target, box.left, box.top, brush);
+            } else {
+                target.Ellipse(box, gfx::kNullPen, brush);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "pud/messagesink.h"
 
 namespace tarnwick {
@@ -68,6 +69,12 @@ public:
     // kMsgCouldNotOpen or kMsgNotAPud through `sink` and returns false; the map
     // is then to be discarded.
     bool Read(const std::string& path, MessageSink& sink);
+
+    // The same with the reason on failure: the OS's for a file that cannot be
+    // read, kMsgNotAPud for one that is no map, and a size bound
+    // (base::kMaxMapBytes) for a pipe or device that goes on and on. A regular
+    // file is streamed; anything else is opened once and read whole.
+    base::Status Load(const std::string& path);
 
     // The same over bytes already in memory; `path` only names the file
     // (fileName is derived from it).

@@ -5,11 +5,15 @@
 // in place. Every read is bounded by the section length and by the bytes the
 // source still has, so a malformed or hostile file can neither make us read past
 // the data nor allocate more than it actually holds.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
+#include "base/boundedread.h"
+#include "base/oserror.h"
 #include "pud/bytesource.h"
 #include "pud/nametables.h"
 #include "pud/pudmap.h"
@@ -81,7 +85,7 @@ public:
         }
         // A file's "ERAX" code names the terrain for readers that know it,
         // wherever it stands relative to "ERA ".
-        map_.era = eraxCode_.value_or(eraCode_);
+        map_.era = hasErax_ ? eraxCode_ : eraCode_;
         // Records were appended in file order; the model holds them newest first.
         std::reverse(map_.goldMines.begin(), map_.goldMines.end());
         std::reverse(map_.oilPatches.begin(), map_.oilPatches.end());
@@ -106,10 +110,12 @@ private:
         if (NameIs(name, "ERA ") || NameIs(name, "ERAX")) {
             std::array<uint8_t, 2> b;
             const uint64_t used = ReadFixed(source_, length, b);
-            if (name[3] == 'X')
+            if (name[3] == 'X') {
                 eraxCode_ = Le16(b.data());
-            else
+                hasErax_ = true;
+            } else {
                 eraCode_ = Le16(b.data());
+            }
             return used;
         }
         if (NameIs(name, "OWNR")) {
@@ -225,39 +231,72 @@ private:
     Source& source_;
     PudMap& map_;
     uint16_t eraCode_ = 0;
-    std::optional<uint16_t> eraxCode_;
+    uint16_t eraxCode_ = 0;
+    bool hasErax_ = false;  // an "ERAX" section wins over "ERA "
 };
 
+// False when the file does not start as a PUD does.
 template <typename Source>
-bool ReadPud(Source& source, PudMap& map, MessageSink& sink) {
+bool ReadPud(Source& source, PudMap& map) {
     SectionWalker<Source> walker(source, map);
-    if (!walker.ReadTypeSection()) {
-        sink.ShowMessage(kMsgNotAPud);
-        return false;
-    }
+    if (!walker.ReadTypeSection()) return false;
     walker.ReadSections();
     return true;
 }
 
 }  // namespace
 
-bool PudMap::Read(const std::string& path, MessageSink& sink) {
+base::Status PudMap::Load(const std::string& path) {
     Clear();
-    auto file = FileSource::Open(path);
-    if (!file) {
-        sink.ShowMessage(kMsgCouldNotOpen);
-        return false;
+    // Only a regular file is streamed; a pipe, FIFO or device is read whole,
+    // opened once and bounded, so an endless stream cannot fill memory.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return base::OsError(path, errno);
+    if (S_ISDIR(info.st_mode)) return base::OsError(path, EISDIR);
+    if (!S_ISREG(info.st_mode)) {
+        const base::Result<std::vector<uint8_t>> bytes =
+            base::ReadFileBounded(path, base::kMaxMapBytes);
+        if (!bytes) return bytes.Err();
+        MemorySource memory(*bytes);
+        if (!ReadPud(memory, *this)) return base::Error(base::ErrorKind::Format, path, kMsgNotAPud);
+        Analyse(path);
+        return {};
     }
-    if (!ReadPud(*file, *this, sink)) return false;
+    errno = 0;
+    auto file = FileSource::Open(path);
+    if (!file) return base::OsError(path, errno != 0 ? errno : EIO);
+    if (!ReadPud(*file, *this)) return base::Error(base::ErrorKind::Format, path, kMsgNotAPud);
     Analyse(path);
-    return true;
+    return {};
+}
+
+bool PudMap::Read(const std::string& path, MessageSink& sink) {
+    const base::Status loaded = Load(path);
+    if (loaded) return true;
+    // The window's two fixed messages; a stream cut short at the size bound
+    // says so, as no fixed message fits it.
+    switch (loaded.Err().Kind()) {
+        case base::ErrorKind::Format:
+            sink.ShowMessage(kMsgNotAPud);
+            break;
+        case base::ErrorKind::TooLarge:
+            sink.ShowMessage(loaded.Err().Reason());
+            break;
+        default:
+            sink.ShowMessage(kMsgCouldNotOpen);
+            break;
+    }
+    return false;
 }
 
 bool PudMap::ReadFromMemory(std::span<const uint8_t> bytes, const std::string& path,
                             MessageSink& sink) {
     Clear();
     MemorySource memory(bytes);
-    if (!ReadPud(memory, *this, sink)) return false;
+    if (!ReadPud(memory, *this)) {
+        sink.ShowMessage(kMsgNotAPud);
+        return false;
+    }
     Analyse(path);
     return true;
 }

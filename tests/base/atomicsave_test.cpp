@@ -115,7 +115,8 @@ struct SaveFault {
     const char* name;
     bool rootOnly;  // needs to chown or mount
     Run run;
-    // Builds the situation; returns the name the save is given.
+    // Builds the situation; returns the name the save is given, or "" when the
+    // system does not allow the situation (the case is then skipped).
     std::function<std::string(const TempDir&)> prepare;
     std::string bytes;
     std::optional<std::string> errorReason;  // none: the save succeeds
@@ -211,8 +212,8 @@ const SaveFault kSaveFaults[] = {
     {"disk_full", true, Run::Save,
      [](const TempDir& box) {
          fs::create_directory(box.File("small"));
-         EXPECT_EQ(::mount("tmpfs", box.File("small").c_str(), "tmpfs", 0, "size=64k"), 0)
-             << "mounting a small tmpfs";
+         if (::mount("tmpfs", box.File("small").c_str(), "tmpfs", 0, "size=64k") != 0)
+             return std::string();
          WriteText(box.File("small/full.bmp"), kOld);
          return box.File("small/full.bmp");
      },
@@ -239,6 +240,8 @@ TEST_P(SaveFaultTest, LeavesOldFileOrNewFileAndNoTemporary) {
     if (fault.rootOnly && !IsRoot()) GTEST_SKIP() << "needs root to chown or mount";
     TempDir box;
     const std::string path = fault.prepare(box);
+    if (path.empty())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (a container without the right)";
     // A mount made by the case goes again whatever the checks find.
     struct Unmount {
         std::string dir;

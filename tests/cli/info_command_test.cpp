@@ -104,11 +104,56 @@ TEST_F(InfoCommand, ReportsFailedFilesAndGoesOn) {
     const std::string good = Write("good.pud", SmallMap("Good"));
     const std::string junk = Write("junk.pud", Bytes{'P', 'K', 3, 4, 0, 0, 0, 0});
     const std::string missing = (dir_ / "missing.pud").string();
-    const CliRun run = Info({missing, good, junk});
+    const std::string locked = Write("locked.pud", SmallMap("Locked"));
+    fs::permissions(locked, fs::perms::none);
+    const bool root = ::geteuid() == 0;  // root reads it all the same
+    const CliRun run = Info({missing, good, junk, locked});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, ExpectedText(good));
-    EXPECT_EQ(run.err,
-              missing + ": Could not open file\n" + junk + ": Not a Warcraft II PUD file\n");
+    EXPECT_EQ(run.out, ExpectedText(good) + (root ? "\n" + ExpectedText(locked) : ""));
+    EXPECT_EQ(run.err, missing + ": No such file or directory\n" + junk +
+                           ": Not a Warcraft II PUD file\n" +
+                           (root ? "" : locked + ": Permission denied\n"));
+}
+
+// Text from a file reaches a terminal as UTF-8 in which no control character
+// survives: an escape sequence or a line end in a description or a file name
+// can neither steer the terminal nor forge report lines. JSON escapes them.
+TEST_F(InfoCommand, ControlCharactersOfNamesAndDescriptionsAreMadeHarmless) {
+    const std::string evil =
+        Write("two\nlines.pud", SmallMap("Caf\xE9\x1B]0;owned\x07\nNo.Players:   9\x9D\t."));
+    const std::string fffd = "\xEF\xBF\xBD";
+    const CliRun run = Info({evil});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("Dimensions:")),
+              "File Name:    two" + fffd + "lines.pud\nDescription:  Caf\xC3\xA9" + fffd +
+                  "]0;owned" + fffd + fffd + "No.Players:   9" + fffd + "\t.\n");
+
+    const CliRun json = Info({"--json", evil});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.find('\x1B'), std::string::npos);
+    EXPECT_NE(json.out.find("\\u001b]0;owned\\u0007\\nNo.Players:   9\\u009d\\t."),
+              std::string::npos)
+        << json.out;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["fileName"], "two\nlines.pud");
+    EXPECT_EQ(parsed["description"], "Caf\u00E9\u001B]0;owned\u0007\nNo.Players:   9\u009D\t.");
+
+    // Messages name the file harmlessly too.
+    const CliRun missing = Info({(dir_ / "gone\x1B[2J.pud").string()});
+    EXPECT_EQ(missing.err,
+              (dir_ / ("gone" + fffd + "[2J.pud")).string() + ": No such file or directory\n");
+}
+
+// A stream that never ends is cut off at the size bound with a reason, rather
+// than read until memory runs out.
+TEST_F(InfoCommand, EndlessStreamStopsAtTheSizeBound) {
+    const std::string head = Write("head.pud", SmallMap("Endless"));
+    const fs::path err = dir_ / "stderr";
+    const std::string command = "cat " + Quote(head) + " /dev/zero | " + Quote(TARNWICK_CLI) +
+                                " info - >/dev/null 2>" + Quote(err.string());
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_EQ(Slurp(err), "standard input: larger than 64 MB, more than any map holds; not read\n");
 }
 
 TEST_F(InfoCommand, RejectsBadUsage) {

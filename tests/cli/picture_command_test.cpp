@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -219,14 +220,15 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"picture", junk, "-o", out}, 1, junk + ": Not a Warcraft II PUD file\n"},
         {{"picture", (dir_ / "none.pud").string(), "-o", out},
          1,
-         (dir_ / "none.pud").string() + ": Could not open file\n"},
+         (dir_ / "none.pud").string() + ": No such file or directory\n"},
         {{"picture", map_, "-o", (dir_ / "no" / "x.gif").string()},
          1,
          (dir_ / "no" / "x.gif").string() + ": No such file or directory\n"},
         {{"picture", map_, "-o", out, "--size", "15"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--size=x"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o"}, 2, "tarnwick-cli picture: option '-o' needs a value"},
-        {{"picture", "-o", out, "--", "-x.pud"}, 1, "-x.pud: Could not open file\n"},
+        {{"picture", "-o", out, "--", "-x.pud"}, 1, "-x.pud: No such file or directory\n"},
+        {{"picture", dir_.string(), "-o", out}, 1, dir_.string() + ": Is a directory\n"},
         {{"picture", map_, map_, "-o", out}, 2, "tarnwick-cli picture: more than one map"},
         {{"picture", map_, "-o", out, "--size", "16385"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
@@ -277,6 +279,15 @@ TEST_F(PictureCommands, WritesThroughFifosAndLinks) {
     ::close(::open(outFifo.c_str(), O_WRONLY | O_NONBLOCK));
     reader.join();
     EXPECT_EQ(received, expected);
+
+    // Standard output into a pipe: nothing to read back, no name to go by; the
+    // picture comes out as GIF.
+    const std::string piped = (dir_ / "piped").string();
+    const std::string command = std::string("'") + TARNWICK_CLI + "' picture '" + map_ +
+                                "' -o /dev/stdout --size 32 | cat > '" + piped + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(FileBytes(piped), expected);
+    fs::remove(piped);
 
     const std::string inFifo = (dir_ / "in.fifo").string();
     ASSERT_EQ(::mkfifo(inFifo.c_str(), 0600), 0);

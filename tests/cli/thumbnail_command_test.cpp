@@ -135,7 +135,7 @@ TEST_F(ThumbnailCommand, FailsWithoutWritingAnything) {
     const Case cases[] = {
         {{junk, out}, 1, junk + ": Not a Warcraft II PUD file\n"},
         {{"file://" + junk, out}, 1, junk + ": Not a Warcraft II PUD file\n"},
-        {{dir_.File("none.pud"), out}, 1, dir_.File("none.pud") + ": Could not open file\n"},
+        {{dir_.File("none.pud"), out}, 1, dir_.File("none.pud") + ": No such file or directory\n"},
         {{dir_.Path().string(), out}, 1, dir_.Path().string() + ": "},
         {{"file://elsewhere/x.pud", out}, 1, "file://elsewhere/x.pud: not a local file\n"},
         {{"file:///x%zz.pud", out}, 1, "file:///x%zz.pud: not a local file\n"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/ellipsestamp.h"
 #include "gfx/surface.h"
 #include "surfaceart.h"
 
@@ -94,6 +95,27 @@ TEST(SurfaceEllipse, HugeAndDegenerateBoxesStayInside) {
     EXPECT_EQ(Art(s), (Art_t{"22222", "22222", "22222", "22222", "22222"}));
     s.Ellipse({-1000000000, -1000000000, 1000000005, 1000000005}, {7, 2}, 1);
     EXPECT_EQ(Art(s), (Art_t{"11111", "11111", "11111", "11111", "11111"}));
+}
+
+// A stamp is only a faster way to draw the same ellipse: every box size, at
+// places inside the surface and cut by each of its edges.
+TEST(EllipseStamp, DrawsExactlyWhatEllipseDraws) {
+    const int places[][2] = {{3, 4}, {-5, 2}, {2, -6}, {30, 10}, {12, 25}, {-40, -40}, {50, 50}};
+    for (int w = 0; w <= 24; ++w) {
+        for (int h = 0; h <= 24; ++h) {
+            const EllipseStamp stamp(w, h);
+            for (const auto& [x, y] : places) {
+                Surface drawn(40, 30), stamped(40, 30);
+                drawn.Ellipse({x, y, x + w, y + h}, kNullPen, 1);
+                stamp.Draw(stamped, x, y, 1);
+                ASSERT_EQ(Art(stamped), Art(drawn)) << w << "x" << h << " at " << x << "," << y;
+            }
+        }
+    }
+    Surface s(4, 4);
+    EllipseStamp(8, 8).Draw(s, INT_MIN, INT_MAX, 1);
+    EllipseStamp(8, 8).Draw(s, INT_MAX, INT_MIN, 1);
+    EXPECT_EQ(Art(s), (Art_t{"....", "....", "....", "...."}));
 }
 
 }  // namespace

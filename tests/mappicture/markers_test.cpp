@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
+#include "gfx/nearestcolour.h"
 #include "mapfixtures.h"
 #include "mappicture/maprenderer.h"
+#include "mappicture/markerscale.h"
+#include "mappicture/schemepalette.h"
+#include "pud/unittypes.h"
 
 namespace tarnwick {
 namespace {
@@ -25,7 +31,8 @@ struct Composed {
     HoverRects hover;
 };
 
-// The tables give raw codes on purpose: codes past the named ones must draw too.
+// The tables give raw codes on purpose: codes past the named ones must draw
+// too.
 RenderOptions Options(uint16_t viewMode, uint16_t scheme) {
     return RenderOptions{static_cast<ViewMode>(viewMode), static_cast<ColourScheme>(scheme)};
 }
@@ -176,6 +183,58 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
     EXPECT_EQ(ChangedBox(start.bare, start.picture), (gfx::Rect{252, 252, 264, 264}));
 }
 
+// Units are drawn by stamping one worked-out ellipse per size; the picture must
+// be exactly that of drawing each unit's ellipse afresh, in the same order.
+TEST(Markers, StampedUnitsMatchEllipsesDrawnOneByOne) {
+    PudMap map = MakeMap(96, 96);
+    uint32_t seed = 99;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int p : {0, 2, 7}) {
+        map.players[p].controller = 5;
+        for (int u = 0; u < 300; ++u) {
+            map.playerUnits[p].push_back({static_cast<uint16_t>(next() % 100),
+                                          static_cast<uint16_t>(next() % 100),
+                                          static_cast<uint8_t>(next() % 0x70), 0});
+        }
+    }
+    map.playerUnits[2].push_back({65535, 65535, 0x4A, 0});  // far outside the picture
+    // Units stacked on the same place, within a player and across players, and
+    // one on an empty slot that must not hide anything.
+    for (int u = 0; u < 40; ++u) {
+        map.playerUnits[7].push_back(map.playerUnits[0][u]);
+        map.playerUnits[0].push_back(map.playerUnits[0][u + 40]);
+        map.playerUnits[2].insert(map.playerUnits[2].begin(), map.playerUnits[7][u]);
+    }
+    map.playerUnits[5].push_back(map.playerUnits[0][3]);
+    for (const int side : {64, 512, 1000, 2048}) {
+        for (const auto& [x0, y0] : {std::pair{0, 0}, std::pair{-37, 21}}) {
+            gfx::Surface stamped(side, side);
+            for (int i = 0; i < 256; ++i)
+                stamped.Palette()[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)};
+            gfx::Surface drawn = stamped;
+            HoverRects hover;
+            MapRenderer::DrawMarkers(stamped, map, side, x0, y0,
+                                     RenderOptions{ViewMode::AllUnits, ColourScheme::Forest},
+                                     hover);
+            const MarkerScale scale(TerrainTileSize(map), side);
+            for (int p = 0; p < kPlayerSlots; ++p) {
+                if (map.players[p].controller == 3) continue;
+                const auto ink =
+                    static_cast<uint8_t>(gfx::NearestColour(drawn.Palette(), PlayerMarkerColor(p)));
+                for (const PudUnit& unit : map.playerUnits[p]) {
+                    const int64_t size = scale.Pixels(UnitTypeSize(unit.type));
+                    drawn.Ellipse(
+                        TargetRect(x0 + scale.Pixels(unit.x), y0 + scale.Pixels(unit.y), size),
+                        gfx::kNullPen, ink);
+                }
+            }
+            ASSERT_TRUE(
+                std::equal(stamped.Pixels(), stamped.Pixels() + side * side, drawn.Pixels()))
+                << "side " << side << " at " << x0 << "," << y0;
+        }
+    }
+}
+
 TEST(Markers, LaterMarksCoverEarlierOnes) {
     PudMap map = MakeMap(128, 128);
     map.goldMines = {{8, 8, 2500}};
@@ -184,7 +243,8 @@ TEST(Markers, LaterMarksCoverEarlierOnes) {
     map.playerUnits[0] = {{8, 8, 0x4A, 0}};  // town hall over the mine
     map.playerUnits[3] = {{9, 9, 0x00, 0}};  // footman over the town hall
     const Composed r = Compose(map, 512, ViewMode::AllUnits);
-    EXPECT_EQ(ColorAt(r.picture, 32, 32), kYellow);  // the ellipse leaves the corner
+    EXPECT_EQ(ColorAt(r.picture, 32, 32),
+              kYellow);  // the ellipse leaves the corner
     EXPECT_EQ(ColorAt(r.picture, 34, 44), kPlayers[0]);
     EXPECT_EQ(ColorAt(r.picture, 38, 38), kPlayers[3]);
 }
@@ -255,7 +315,8 @@ TEST(DrawMap, StretchesOntoTheLargestSquareOfTheRectangleThenMarks) {
     EXPECT_EQ(ColorAt(target, 25, 36), kYellow);
     EXPECT_EQ(ColorAt(target, 29, 36), (gfx::Rgb{7, 55, 123}));
 
-    // No picture, or no room: the target is left alone and the hover lists emptied.
+    // No picture, or no room: the target is left alone and the hover lists
+    // emptied.
     for (const auto& [picture, rect] :
          std::vector<std::pair<gfx::Surface, gfx::Rect>>{{gfx::Surface{}, {0, 0, 300, 200}},
                                                          {terrain, {0, 0, 0, 200}},

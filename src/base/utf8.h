@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarnwick::base {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Appends the UTF-8 bytes of `codePoint` (at most U+10FFFF) to `out`.
+void AppendUtf8(char32_t codePoint, std::string& out);
+
+// The code point that starts at `pos` in `text`, moving `pos` past it. A byte
+// sequence that is not UTF-8 gives one U+FFFD for each maximal invalid part
+// (the usual way to replace bad input), so any bytes decode to some text.
+// Only while pos < text.size().
+char32_t NextCodePoint(std::string_view text, size_t& pos);
+
+}  // namespace tarnwick::base
