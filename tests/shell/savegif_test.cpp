@@ -113,6 +113,21 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
               frame.MapView().PictureSide() * 7 * 24 / 768);
 }
 
+TEST_F(SaveGifCommandTest, ScreenSizeIsTheSideShown) {
+    CPudMapView& view = frame.MapView();
+    for (const double steps : {0.0, 1.0, 3.0}) {
+        view.ZoomToFit();
+        view.ZoomBy(steps, QPoint());
+        const int side = ScreenSizeSide(view.ShownPictureSide());
+        ASSERT_GT(side, 0);
+        const std::string path = (dir.Path() / ("zoom" + std::to_string(side) + ".gif")).string();
+        ut.dialogs->saveGifAnswers.push_back(path);
+        ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+        EXPECT_EQ(GifImageSize(test::ReadText(path)), std::make_pair(side, side)) << steps;
+    }
+    EXPECT_GT(view.PictureSide(), view.FitSide());
+}
+
 TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
     const std::string bmp = (dir.Path() / "picture.bmp").string();
     ut.dialogs->saveGifAnswers.push_back(bmp);
