@@ -1,5 +1,5 @@
 // tarnwick-cli convert IN OUT: a GIF, PCX, BMP or ICO picture written again in
-// the format OUT's name picks.
+// the format OUT's name picks, PNG among them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,8 +17,8 @@ constexpr const char* kConvertUsage =
     "Usage: tarnwick-cli convert IN OUT\n"
     "\n"
     "Reads the GIF, PCX, BMP or ICO picture IN and writes it to OUT. A new OUT\n"
-    "ending in gif, pcx, bmp or ico (any case) picks the format; an existing OUT\n"
-    "keeps its own format. OUT is written under the name given. An icon\n"
+    "ending in gif, pcx, bmp, ico or png (any case) picks the format; an existing\n"
+    "OUT keeps its own format. OUT is written under the name given. An icon\n"
     "holds the picture's top-left 32 x 32 pixels in the 16 VGA colours.\n"
     "A pipe whose name picks no format (/dev/stdout into a pipe) gets GIF.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";

@@ -1,6 +1,6 @@
-// tarnwick-cli picture MAP -o OUT [--size N] [--markers start|units|none]
-// [--scheme mono]: the map picture as Save GIF composes it, in the format OUT's
-// name picks.
+// tarnwick-cli picture MAP -o OUT [--format F] [--size N]
+// [--markers start|units|none] [--scheme mono]: the map picture as Save GIF
+// composes it, in the format OUT's name (or --format) picks.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,16 +18,17 @@ namespace tarnwick::cli {
 namespace {
 
 constexpr const char* kPictureUsage =
-    "Usage: tarnwick-cli picture MAP -o OUT [--size N] [--markers start|units|none]\n"
-    "                            [--scheme mono]\n"
+    "Usage: tarnwick-cli picture MAP -o OUT [--format gif|pcx|bmp|ico|png] [--size N]\n"
+    "                            [--markers start|units|none] [--scheme mono]\n"
     "\n"
     "Writes the picture of MAP, N x N pixels (16 to 16384, odd sizes taken one\n"
     "smaller; default 512), with the players' start positions (start, the default),\n"
     "all their units (units) or no markers (none). --scheme mono draws in the print\n"
-    "greys. A new OUT ending in gif, pcx, bmp or ico (any case) picks the format;\n"
-    "an existing OUT keeps its own format. OUT is written under the name given.\n"
-    "A pipe whose name picks no format (/dev/stdout into a pipe) gets GIF.\n"
-    "A MAP of - reads the map from standard input.\n"
+    "greys. A new OUT ending in gif, pcx, bmp, ico or png (any case) picks the\n"
+    "format; an existing OUT keeps its own format; --format wins over both.\n"
+    "OUT is written under the name given. A pipe whose name picks no format\n"
+    "(/dev/stdout into a pipe) gets GIF. A MAP of - reads the map from standard\n"
+    "input; an OUT of - writes to standard output in the format --format names.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
 constexpr int kDefaultSide = 512;
@@ -39,10 +40,10 @@ int Usage(const std::string& problem) {
 }  // namespace
 
 int RunPicture(const std::vector<std::string>& args) {
-    enum { kHelp, kOutput, kSize, kMarkers, kScheme };
+    enum { kHelp, kOutput, kFormat, kSize, kMarkers, kScheme };
     static constexpr OptionSpec kOptions[] = {
-        {kHelp, "h", "help", false},     {kOutput, "o", "output", true}, {kSize, "", "size", true},
-        {kMarkers, "", "markers", true}, {kScheme, "", "scheme", true},
+        {kHelp, "h", "help", false}, {kOutput, "o", "output", true},  {kFormat, "", "format", true},
+        {kSize, "", "size", true},   {kMarkers, "", "markers", true}, {kScheme, "", "scheme", true},
     };
     const ParsedArgs parsed = ParseArgs(args, kOptions);
     if (!parsed.Ok()) return Usage(parsed.error);
@@ -51,6 +52,7 @@ int RunPicture(const std::vector<std::string>& args) {
         return kExitOk;
     }
     std::string outPath;
+    PictureFileType format = PictureFileType::kNone;
     int side = kDefaultSide;
     RenderOptions options;
     bool mono = false;
@@ -59,6 +61,11 @@ int RunPicture(const std::vector<std::string>& args) {
         switch (option.id) {
             case kOutput:
                 outPath = value;
+                break;
+            case kFormat:
+                format = FormatOfOption(value);
+                if (format == PictureFileType::kNone)
+                    return Usage("--format takes gif, pcx, bmp, ico or png");
                 break;
             case kSize:
                 if (!ParsePictureSide(value, side))
@@ -87,6 +94,8 @@ int RunPicture(const std::vector<std::string>& args) {
     const std::string mapPath = parsed.operands.empty() ? "" : parsed.operands[0];
     if (mapPath.empty()) return Usage("no map file given");
     if (outPath.empty()) return Usage("no output file given (-o OUT)");
+    if (outPath == "-" && format == PictureFileType::kNone)
+        return Usage("-o - writes to standard output, which needs --format");
     side &= ~1;  // the picture is always of even size, as Save GIF makes it
 
     PudMap map;
@@ -99,7 +108,7 @@ int RunPicture(const std::vector<std::string>& args) {
     const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
     HoverRects hover;
     const gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, options, hover);
-    return WritePicture(picture, outPath);
+    return WritePicture(picture, outPath, format);
 }
 
 }  // namespace tarnwick::cli

@@ -3,12 +3,19 @@
 #include <string>
 
 #include "gfx/surface.h"
+#include "imaging/picture.h"
 
 namespace tarnwick::cli {
 
+// The format a --format value names (gif, pcx, bmp, ico or png, in any letter
+// case); kNone for any other value.
+PictureFileType FormatOfOption(const std::string& value);
+
 // Writes all of `picture` to `outPath` (see WritePictureFile for how the format
-// is chosen) and prints "OUT: reason" on stderr when that fails; returns the
-// exit status.
-int WritePicture(const gfx::Surface& picture, const std::string& outPath);
+// is chosen; `format`, unless kNone, wins over the name) and prints
+// "OUT: reason" on stderr when that fails; returns the exit status. An
+// `outPath` of "-" is standard output, which needs a `format`.
+int WritePicture(const gfx::Surface& picture, const std::string& outPath,
+                 PictureFileType format = PictureFileType::kNone);
 
 }  // namespace tarnwick::cli

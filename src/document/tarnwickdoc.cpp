@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <numeric>
 
 #include "document/infofile.h"
 
@@ -107,29 +108,58 @@ void CTarnwickDoc::Browse(const std::optional<BrowseSelection>& selection) {
     const size_t limit = std::numeric_limits<uint16_t>::max();
     if (m_browseList.size() > limit) m_browseList.resize(limit);
     m_nBrowseCount = static_cast<uint16_t>(m_browseList.size());
+    ++m_browseGeneration;
+    m_navigationOrder.resize(m_nBrowseCount);
+    std::iota(m_navigationOrder.begin(), m_navigationOrder.end(), uint16_t{0});
     if (m_nBrowseCount == 0) return;
     m_nBrowseIndex = 0;
     GoToFile(0);
 }
 
 void CTarnwickDoc::OnNavigateFirst() {
-    m_nBrowseIndex = 0;
-    GoToFile(m_nBrowseIndex);
+    if (!CanNavigateFirst()) return;
+    NavigateTo(m_navigationOrder.front());
 }
 
 void CTarnwickDoc::OnNavigateLast() {
-    m_nBrowseIndex = static_cast<uint16_t>(m_nBrowseCount - 1);
-    GoToFile(m_nBrowseIndex);
+    if (!CanNavigateLast()) return;
+    NavigateTo(m_navigationOrder.back());
 }
 
 void CTarnwickDoc::OnNavigateNext() {
-    m_nBrowseIndex = static_cast<uint16_t>(m_nBrowseIndex + 1);
-    GoToFile(m_nBrowseIndex);
+    if (!CanNavigateNext()) return;
+    const std::optional<size_t> at = NavigationPosition();
+    NavigateTo(at ? m_navigationOrder[*at + 1] : m_navigationOrder.front());
 }
 
 void CTarnwickDoc::OnNavigatePrevious() {
-    m_nBrowseIndex = static_cast<uint16_t>(m_nBrowseIndex - 1);
+    if (!CanNavigatePrevious()) return;
+    const std::optional<size_t> at = NavigationPosition();
+    NavigateTo(at ? m_navigationOrder[*at - 1] : m_navigationOrder.back());
+}
+
+void CTarnwickDoc::OnNavigateTo(uint16_t index) {
+    if (index >= m_nBrowseCount) return;
+    NavigateTo(index);
+}
+
+void CTarnwickDoc::NavigateTo(uint16_t index) {
+    // The position moves before the load, so a file that fails to load is
+    // still counted and the next step goes on from it.
+    m_nBrowseIndex = index;
     GoToFile(m_nBrowseIndex);
+}
+
+void CTarnwickDoc::SetNavigationOrder(std::vector<uint16_t> order) {
+    std::erase_if(order, [this](uint16_t index) { return index >= m_nBrowseCount; });
+    m_navigationOrder = std::move(order);
+}
+
+std::optional<size_t> CTarnwickDoc::NavigationPosition() const {
+    if (m_nBrowseCount == 0) return std::nullopt;
+    const auto at = std::find(m_navigationOrder.begin(), m_navigationOrder.end(), m_nBrowseIndex);
+    if (at == m_navigationOrder.end()) return std::nullopt;
+    return static_cast<size_t>(at - m_navigationOrder.begin());
 }
 
 void CTarnwickDoc::OnReload() {
@@ -223,26 +253,37 @@ std::optional<CommandState> CTarnwickDoc::UpdateCommand(uint16_t id) const {
     }
 }
 
+// In the browse list's own order these are the plain rules: First and Previous
+// while not at the first file, Next and Last while not at the last.
 bool CTarnwickDoc::CanNavigateFirst() const {
-    return m_nBrowseCount > 0 && m_nBrowseIndex != 0;
+    if (m_nBrowseCount == 0 || m_navigationOrder.empty()) return false;
+    return NavigationPosition() != size_t{0};
 }
 
 bool CTarnwickDoc::CanNavigateLast() const {
-    return m_nBrowseCount != 0 && m_nBrowseCount - m_nBrowseIndex != 1;
+    if (m_nBrowseCount == 0 || m_navigationOrder.empty()) return false;
+    return NavigationPosition() != m_navigationOrder.size() - 1;
 }
 
 bool CTarnwickDoc::CanNavigateNext() const {
-    return m_nBrowseCount != 0 && m_nBrowseIndex < m_nBrowseCount - 1;
+    if (m_nBrowseCount == 0 || m_navigationOrder.empty()) return false;
+    const std::optional<size_t> at = NavigationPosition();
+    return !at || *at + 1 < m_navigationOrder.size();
 }
 
 bool CTarnwickDoc::CanNavigatePrevious() const {
-    return m_nBrowseCount > 0 && m_nBrowseIndex > 0;
+    if (m_nBrowseCount == 0 || m_navigationOrder.empty()) return false;
+    const std::optional<size_t> at = NavigationPosition();
+    return !at || *at > 0;
 }
 
 std::string CTarnwickDoc::BrowsingPaneText() const {
     if (m_nBrowseCount == 0) return {};
+    const std::optional<size_t> at = NavigationPosition();
+    const size_t position = at ? *at + 1 : size_t{m_nBrowseIndex} + 1u;
+    const size_t count = at ? m_navigationOrder.size() : size_t{m_nBrowseCount};
     char text[48];
-    std::snprintf(text, sizeof text, "Browsing %d of %d", m_nBrowseIndex + 1, m_nBrowseCount);
+    std::snprintf(text, sizeof text, "Browsing %zu of %zu", position, count);
     return text;
 }
 
@@ -260,6 +301,8 @@ void CTarnwickDoc::SetTitle(const std::string& title) {
 void CTarnwickDoc::EndBrowsing() {
     m_nBrowseCount = 0;
     m_browseList.clear();
+    m_navigationOrder.clear();
+    ++m_browseGeneration;
 }
 
 }  // namespace tarnwick

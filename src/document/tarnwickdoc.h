@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/browsedialog.h"
 #include "document/commandids.h"
@@ -82,6 +83,10 @@ public:
     void OnNavigateLast();
     void OnNavigateNext();
     void OnNavigatePrevious();
+    // Goes to entry `index` of the browse list as the four navigation commands
+    // do: it becomes the position even when it fails to load. An index outside
+    // the list does nothing.
+    void OnNavigateTo(uint16_t index);
     void OnReload();
     void OnViewAllUnits() { SetViewMode(ViewMode::AllUnits); }
     void OnViewStartPositions() { SetViewMode(ViewMode::StartPositions); }
@@ -114,8 +119,24 @@ public:
     bool IsAllUnitsChecked() const { return m_nViewMode == ViewMode::AllUnits; }
     bool IsStartPositionsChecked() const { return m_nViewMode == ViewMode::StartPositions; }
 
-    // "Browsing %d of %d" while browsing, else empty.
+    // "Browsing %d of %d" while browsing, else empty: the position within the
+    // navigation order and its length, or within the whole browse list while
+    // the current file is not in that order.
     std::string BrowsingPaneText() const;
+
+    // --- navigation order ---------------------------------------------------
+
+    // The browse indices First, Previous, Next and Last walk through, as a map
+    // list sorted or filtered by the user shows them. Every new browse list
+    // starts in its own order; indices outside the list are dropped. An empty
+    // order leaves nothing to navigate to. While the current file is not in
+    // the order, Next and First go to its first entry, Previous and Last to
+    // its last.
+    void SetNavigationOrder(std::vector<uint16_t> order);
+    const std::vector<uint16_t>& GetNavigationOrder() const { return m_navigationOrder; }
+    // Changes whenever the browse list is replaced or emptied, so that a view
+    // of the list knows when to start afresh.
+    uint32_t BrowseListGeneration() const { return m_browseGeneration; }
 
     // --- state read by the views -------------------------------------------
 
@@ -138,6 +159,10 @@ private:
     // Sets the title and lets the frame show it in its caption.
     void SetTitle(const std::string& title);
     void EndBrowsing();
+    // Where the current file stands in the navigation order, if it is there.
+    std::optional<size_t> NavigationPosition() const;
+    // Moves to `index` and loads it: the common end of every navigation.
+    void NavigateTo(uint16_t index);
 
     ShellServices& m_shell;
     std::string m_strTitle = kUntitled;
@@ -150,6 +175,8 @@ private:
     PudReport m_reportLines;
     uint16_t m_nBrowseCount = 0;
     uint16_t m_nBrowseIndex = 0;
+    std::vector<uint16_t> m_navigationOrder;
+    uint32_t m_browseGeneration = 0;
     ViewMode m_nViewMode = ViewMode::StartPositions;
 };
 

@@ -101,6 +101,8 @@ PictureFileType Picture::DetectFileType(std::span<const uint8_t> b, uint64_t fil
     if (b.size() >= 4 && std::memcmp(b.data(), "GIF8", 4) == 0) return PictureFileType::kGif;
     if (b.size() >= 2 && b[0] == 'B' && b[1] == 'M') return PictureFileType::kBmp;
     if (b.size() >= 3 && b[0] == 0x0A && b[1] == 0x05 && b[2] == 0x01) return PictureFileType::kPcx;
+    static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0) return PictureFileType::kPng;
     return PictureFileType::kNone;
 }
 
@@ -127,6 +129,7 @@ std::unique_ptr<Picture> Picture::CreateOfType(PictureFileType type, const char*
             return std::make_unique<GifPicture>(fileName);
         case PictureFileType::kBmp:
             return std::make_unique<BmpPicture>(fileName);
+        case PictureFileType::kPng:
         case PictureFileType::kNone:
             break;
     }

@@ -12,7 +12,15 @@
 
 namespace tarnwick {
 
-enum class PictureFileType : int16_t { kNone = 0, kPcx = 1, kIcon = 2, kGif = 3, kBmp = 4 };
+// kPng is written only: there is no Picture of that type, and no PNG is read.
+enum class PictureFileType : int16_t {
+    kNone = 0,
+    kPcx = 1,
+    kIcon = 2,
+    kGif = 3,
+    kBmp = 4,
+    kPng = 5
+};
 
 // Flags of Picture::Load.
 inline constexpr uint16_t kLoadRealizePalette = 1;  // make the screen show the picture's colours

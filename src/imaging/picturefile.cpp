@@ -7,6 +7,8 @@
 #include "base/boundedread.h"
 #include "base/oserror.h"
 #include "imaging/bmppicture.h"
+#include "imaging/bufferedfile.h"
+#include "imaging/pngwriter.h"
 
 namespace tarnwick {
 
@@ -30,6 +32,7 @@ PictureFileType FormatOfName(const std::string& name) {
     if (ext == "PCX") return PictureFileType::kPcx;
     if (ext == "BMP") return PictureFileType::kBmp;
     if (ext == "ICO") return PictureFileType::kIcon;
+    if (ext == "PNG") return PictureFileType::kPng;
     return PictureFileType::kNone;
 }
 
@@ -43,11 +46,11 @@ base::Result<PictureFileType> ChooseOutputFormat(const std::string& path,
         if (info.st_size == 0) {
             return base::Error(
                 base::ErrorKind::Empty, path,
-                "an empty file, not a GIF, PCX, BMP or ICO picture; not overwritten");
+                "an empty file, not a GIF, PCX, BMP, ICO or PNG picture; not overwritten");
         }
         const PictureFileType existing = Picture::DetectFileType(path);
         if (existing == PictureFileType::kNone) {
-            return FormatError(path, "not a GIF, PCX, BMP or ICO picture; not overwritten");
+            return FormatError(path, "not a GIF, PCX, BMP, ICO or PNG picture; not overwritten");
         }
         return existing;
     }
@@ -61,25 +64,54 @@ base::Result<PictureFileType> ChooseOutputFormat(const std::string& path,
     if (named == PictureFileType::kNone) {
         return FormatError(path,
                            "the name does not say which picture to write: "
-                           "it must end in gif, pcx, bmp or ico");
+                           "it must end in gif, pcx, bmp, ico or png");
     }
     return named;
+}
+
+PictureWriteStatus EncodePicture(const gfx::Surface& picture, PictureFileType type, ByteSink& sink,
+                                 const std::string& name) {
+    const base::Error empty(base::ErrorKind::Empty, name, "the picture is empty");
+    if (type == PictureFileType::kPng) {
+        if (picture.Empty()) return {PictureFileStage::kCapture, empty};
+        if (!EncodePng(picture, sink)) {
+            return {PictureFileStage::kWrite, base::Error(base::ErrorKind::Unsupported, name,
+                                                          "the PNG could not be written")};
+        }
+        return {};
+    }
+    // A picture of no name: an old file's content is of no use to the new one.
+    const std::unique_ptr<Picture> out = Picture::CreateOfType(type, nullptr);
+    // Borrowed, not copied: at the largest sizes a second copy would double the
+    // memory a save takes.
+    if (!out || !out->Borrow(picture)) {
+        return {PictureFileStage::kCapture, empty};
+    }
+    if (!out->EncodeTo(sink)) {
+        return {PictureFileStage::kWrite,
+                base::Error(base::ErrorKind::Unsupported, name, "the picture cannot be encoded")};
+    }
+    return {};
 }
 
 PictureWriteStatus WritePictureFile(const gfx::Surface& picture, const std::string& path,
                                     PictureFileType requested) {
     const base::Result<PictureFileType> type = ChooseOutputFormat(path, requested);
     if (!type) return {PictureFileStage::kFormat, type.Err()};
-    // A picture of no name: the old file's content is of no use to the new one.
-    const std::unique_ptr<Picture> out = Picture::CreateOfType(*type, nullptr);
-    // Borrowed, not copied: at the largest sizes a second copy would double the
-    // memory a save takes.
-    if (!out || !out->Borrow(picture)) {
+    if (picture.Empty()) {
         return {PictureFileStage::kCapture,
                 base::Error(base::ErrorKind::Empty, path, "the picture is empty")};
     }
-    if (base::Status written = out->WriteToFile(path); !written) {
-        return {PictureFileStage::kWrite, written.Err()};
+    BufferedFile out;
+    if (base::Status created = out.Create(path); !created) {
+        return {PictureFileStage::kWrite, created.Err()};
+    }
+    PictureWriteStatus encoded = EncodePicture(picture, *type, out, path);
+    // A sink that refused bytes knows the reason better than the encoder.
+    if (!encoded && out.Failure()) return {PictureFileStage::kWrite, *out.Failure()};
+    if (!encoded) return encoded;
+    if (base::Status committed = out.Commit(); !committed) {
+        return {PictureFileStage::kWrite, committed.Err()};
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include "base/result.h"
 #include "gfx/surface.h"
+#include "imaging/bytesink.h"
 #include "imaging/picture.h"
 
 namespace tarnwick {
@@ -36,8 +37,8 @@ private:
     std::optional<base::Error> error_;
 };
 
-// The format GIF, PCX, BMP or ICO that the last three letters of `name` pick,
-// in any letter case; kNone for any other name.
+// The format GIF, PCX, BMP, ICO or PNG that the last three letters of `name`
+// pick, in any letter case; kNone for any other name.
 PictureFileType FormatOfName(const std::string& name);
 
 // The format a picture written to `path` gets. `requested`, unless kNone, wins.
@@ -49,6 +50,12 @@ PictureFileType FormatOfName(const std::string& name);
 // not see a stray open.
 base::Result<PictureFileType> ChooseOutputFormat(
     const std::string& path, PictureFileType requested = PictureFileType::kNone);
+
+// Writes all of `picture` into `sink` in `type` (not kNone): GIF, PCX, BMP and
+// ICO through their Picture writers, PNG as indexed colour with the picture's
+// palette. `name` names the output in an error.
+PictureWriteStatus EncodePicture(const gfx::Surface& picture, PictureFileType type, ByteSink& sink,
+                                 const std::string& name);
 
 // Writes all of `picture` to `path` in the format ChooseOutputFormat gives,
 // through one atomic save: a failure leaves any file that was there as it was.

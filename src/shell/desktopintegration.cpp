@@ -3,22 +3,21 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <system_error>
 
 #include "base/atomicsave.h"
 #include "shell/profilefile.h"
 #include "shell/shellhooks.h"
-#include "shell/shellicons.h"
+#include "tarnwick/desktopfiles.h"
+#include "tarnwick/version.h"
 
 namespace tarnwick {
 
@@ -26,17 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kDesktopFileName[] = "tarnwick.desktop";
-constexpr char kMimePackageName[] = "tarnwick.xml";
-constexpr char kProgramIconName[] = "tarnwick";
-constexpr char kDocumentIconName[] = "application-x-tarnwick-pud";
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-constexpr int kToolTimeoutMs = 15000;
-
-fs::path IconFile(const fs::path& dataHome, int size, const char* context, const char* name) {
-    const std::string dir = std::to_string(size) + "x" + std::to_string(size);
-    return dataHome / "icons" / "hicolor" / dir / context / (std::string(name) + ".png");
-}
+// The installed files of the program, built into it from the source tree.
+constexpr char kIconResources[] = ":/icons";
+constexpr char kInstalledProgram[] = "tarnwick";
+constexpr char kStampHeader[] = "Tarnwick " TARNWICK_VERSION;
 
 // One argument of a desktop entry's Exec key: quoted when it holds a character
 // the key reserves, then escaped once more as the entry's string values are.
@@ -68,14 +60,51 @@ std::string ExecArgument(const std::string& arg) {
     return escaped;
 }
 
-QByteArray PngOf(const QIcon& icon, int size) {
-    QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
-    if (image.size() != QSize(size, size)) image = image.scaled(size, size);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+// Each icon as its path below the data directory and the resource it comes from.
+struct IconFile {
+    fs::path relative;
+    QString resource;
+};
+
+std::vector<IconFile> IconResources() {
+    std::vector<IconFile> icons;
+    const QString root = QString::fromLatin1(kIconResources);
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString resource = it.next();
+        icons.push_back(
+            {fs::path("icons") / resource.mid(root.size() + 1).toStdString(), resource});
+    }
+    return icons;
+}
+
+// What earlier versions wrote under fixed names, before the files took the
+// application's id: removed so that no second entry for maps stays behind.
+std::vector<fs::path> EarlierFiles(const fs::path& dataHome) {
+    std::vector<fs::path> files = {dataHome / "applications" / "tarnwick.desktop",
+                                   dataHome / "mime" / "packages" / "tarnwick.xml"};
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const fs::path dir =
+            dataHome / "icons" / "hicolor" / (std::to_string(size) + "x" + std::to_string(size));
+        files.push_back(dir / "apps" / "tarnwick.png");
+        files.push_back(dir / "mimetypes" / "application-x-tarnwick-pud.png");
+    }
+    return files;
+}
+
+std::string StampText(const std::string& executable, const std::vector<fs::path>& files) {
+    std::string text = std::string(kStampHeader) + "\n" + executable + "\n";
+    for (const fs::path& file : files) text += file.string() + "\n";
+    return text;
+}
+
+std::vector<std::string> StampLines(const DesktopLocations& where) {
+    QFile file(QString::fromStdString(where.Stamp().string()));
+    std::vector<std::string> lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    std::istringstream in(file.readAll().toStdString());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 enum class WriteResult { Unchanged, Written, Failed };
@@ -93,16 +122,17 @@ WriteResult WriteIfChanged(const fs::path& path, const QByteArray& bytes) {
     return WriteResult::Written;
 }
 
-// Runs a desktop database tool when the system has it; its absence is no
+// Starts a desktop database tool when the system has it, and does not wait:
+// the desktop picks up its caches whenever the tool is done. Its absence is no
 // failure, as desktops then read the files themselves.
-void RunTool(const char* tool, const fs::path& directory) {
+void StartTool(const char* tool, const fs::path& directory) {
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
     if (program.isEmpty()) return;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProgram(program);
+    process.setArguments({QString::fromStdString(directory.string())});
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, {QString::fromStdString(directory.string())});
-    if (!process.waitForFinished(kToolTimeoutMs)) process.kill();
+    process.startDetached();
 }
 
 bool RemoveFile(const fs::path& path) {
@@ -125,7 +155,7 @@ DesktopLocations DesktopLocations::FromEnvironment() {
 }
 
 fs::path DesktopLocations::DesktopEntry() const {
-    return m_dataHome / "applications" / kDesktopFileName;
+    return m_dataHome / "applications" / (std::string(kAppId) + ".desktop");
 }
 
 fs::path DesktopLocations::MimeDirectory() const {
@@ -133,118 +163,138 @@ fs::path DesktopLocations::MimeDirectory() const {
 }
 
 fs::path DesktopLocations::MimePackage() const {
-    return MimeDirectory() / "packages" / kMimePackageName;
+    return MimeDirectory() / "packages" / (std::string(kAppId) + ".xml");
 }
 
 std::vector<fs::path> DesktopLocations::IconFiles() const {
     std::vector<fs::path> files;
-    for (int size : kIconSizes) {
-        files.push_back(IconFile(m_dataHome, size, "apps", kProgramIconName));
-        files.push_back(IconFile(m_dataHome, size, "mimetypes", kDocumentIconName));
-    }
+    for (const IconFile& icon : IconResources()) files.push_back(m_dataHome / icon.relative);
     return files;
 }
 
+fs::path DesktopLocations::Stamp() const {
+    return m_dataHome / "tarnwick" / "registration";
+}
+
+std::vector<fs::path> SystemDataDirsFromEnvironment() {
+    std::vector<fs::path> dirs;
+    const char* value = std::getenv("XDG_DATA_DIRS");
+    std::istringstream in(value != nullptr ? value : "");
+    for (std::string dir; std::getline(in, dir, ':');) {
+        if (!dir.empty() && dir[0] == '/') dirs.emplace_back(dir);
+    }
+    if (dirs.empty()) dirs = {"/usr/local/share", "/usr/share"};
+    return dirs;
+}
+
+bool InstalledEntryFound(const std::vector<fs::path>& dataDirs) {
+    std::error_code ec;
+    for (const fs::path& dir : dataDirs) {
+        if (fs::is_regular_file(dir / "applications" / (std::string(kAppId) + ".desktop"), ec)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string DesktopEntryText(const std::string& executable) {
-    const std::string exec = ExecArgument(executable);
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Version=1.0\n"
-           "Name=Tarnwick\n"
-           "GenericName=Map Viewer\n"
-           "Comment=View, browse and print Warcraft II maps\n"
-           "Icon=" +
-           std::string(kProgramIconName) +
-           "\n"
-           "Exec=" +
-           exec +
-           " %F\n"
-           "Terminal=false\n"
-           "MimeType=" +
-           std::string(kPudMimeType) +
-           ";\n"
-           "Categories=Game;StrategyGame;\n"
-           "Actions=Print;\n"
-           "X-Tarnwick-File-Type=Tarnwick.Document\n"
-           "\n"
-           "[Desktop Action Print]\n"
-           "Name=Print\n"
-           "Exec=" +
-           exec + " -p %f\n";
+    const std::string installed = std::string("Exec=") + kInstalledProgram + " ";
+    const std::string own = "Exec=" + ExecArgument(executable) + " ";
+    std::string text = kDesktopEntryFile;
+    for (size_t at = text.find(installed); at != std::string::npos;
+         at = text.find(installed, at + own.size())) {
+        if (at == 0 || text[at - 1] == '\n') text.replace(at, installed.size(), own);
+    }
+    return text;
 }
 
 std::string MimePackageText() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" +
-           std::string(kPudMimeType) +
-           "\">\n"
-           "    <comment>Pud Document</comment>\n"
-           "    <icon name=\"" +
-           std::string(kDocumentIconName) +
-           "\"/>\n"
-           "    <glob pattern=\"*.pud\" case-sensitive=\"false\"/>\n"
-           "    <magic priority=\"60\">\n"
-           "      <match type=\"string\" value=\"TYPE\" offset=\"0\">\n"
-           "        <match type=\"string\" value=\"WAR2 MAP\" offset=\"8\"/>\n"
-           "      </match>\n"
-           "    </magic>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+    return kMimePackageFile;
+}
+
+bool RegistrationIsCurrent(const DesktopLocations& where, const std::string& executable) {
+    const std::vector<std::string> lines = StampLines(where);
+    return lines.size() >= 2 && lines[0] == kStampHeader && lines[1] == executable;
 }
 
 bool RegisterDesktop(const DesktopLocations& where, const std::string& executable) {
     bool ok = true;
-    const auto write = [&ok](const fs::path& path, const QByteArray& bytes) {
+    std::vector<fs::path> written;
+    const auto write = [&](const fs::path& path, const QByteArray& bytes) {
         const WriteResult result = WriteIfChanged(path, bytes);
         if (result == WriteResult::Failed) ok = false;
+        if (result != WriteResult::Failed) written.push_back(path);
         return result;
     };
     const bool hadCache = fs::exists(where.MimeDirectory() / "mime.cache");
+    bool earlierEntry = false;
+    for (const fs::path& earlier : EarlierFiles(where.DataHome())) {
+        earlierEntry = earlierEntry || (earlier.extension() == ".desktop" && fs::exists(earlier));
+        RemoveFile(earlier);
+    }
     const WriteResult mime =
         write(where.MimePackage(), QByteArray::fromStdString(MimePackageText()));
     const WriteResult entry =
         write(where.DesktopEntry(), QByteArray::fromStdString(DesktopEntryText(executable)));
-    for (int size : kIconSizes) {
-        write(IconFile(where.DataHome(), size, "apps", kProgramIconName),
-              PngOf(ProgramIcon(), size));
-        write(IconFile(where.DataHome(), size, "mimetypes", kDocumentIconName),
-              PngOf(DocumentIcon(), size));
+    for (const IconFile& icon : IconResources()) {
+        QFile resource(icon.resource);
+        if (!resource.open(QIODevice::ReadOnly)) {
+            ok = false;
+            continue;
+        }
+        write(where.DataHome() / icon.relative, resource.readAll());
     }
     if (mime == WriteResult::Written || (mime == WriteResult::Unchanged && !hadCache)) {
-        RunTool("update-mime-database", where.MimeDirectory());
+        StartTool("update-mime-database", where.MimeDirectory());
     }
-    if (entry == WriteResult::Written)
-        RunTool("update-desktop-database", where.DesktopEntry().parent_path());
-    return ok;
+    if (entry == WriteResult::Written || earlierEntry) {
+        StartTool("update-desktop-database", where.DesktopEntry().parent_path());
+    }
+    if (!ok) return false;
+    return WriteIfChanged(where.Stamp(), QByteArray::fromStdString(StampText(
+                                             executable, written))) != WriteResult::Failed;
 }
 
 bool UnregisterDesktop(const DesktopLocations& where, const std::string& profilePath) {
+    std::vector<fs::path> files = EarlierFiles(where.DataHome());
+    const std::vector<std::string> stamp = StampLines(where);
+    for (size_t i = 2; i < stamp.size(); ++i) files.emplace_back(stamp[i]);
+    files.push_back(where.Stamp());
+
     bool ok = true;
-    const bool hadMime = fs::exists(where.MimePackage());
-    const bool hadEntry = fs::exists(where.DesktopEntry());
-    ok = RemoveFile(where.DesktopEntry()) && ok;
-    ok = RemoveFile(where.MimePackage()) && ok;
-    for (const fs::path& icon : where.IconFiles()) ok = RemoveFile(icon) && ok;
+    bool hadMime = false;
+    bool hadEntry = false;
+    std::error_code ignored;
+    for (const fs::path& file : files) {
+        if (!fs::exists(file, ignored)) continue;
+        hadMime = hadMime || file.extension() == ".xml";
+        hadEntry = hadEntry || file.extension() == ".desktop";
+        ok = RemoveFile(file) && ok;
+    }
+    fs::remove(where.Stamp().parent_path(), ignored);  // only when empty
     ok = RemoveFile(profilePath) && ok;
     // The profile's own directory goes too once it is empty.
-    std::error_code ignored;
     if (fs::is_empty(fs::path(profilePath).parent_path(), ignored)) {
         fs::remove(fs::path(profilePath).parent_path(), ignored);
     }
-    if (hadMime) RunTool("update-mime-database", where.MimeDirectory());
-    if (hadEntry) RunTool("update-desktop-database", where.DesktopEntry().parent_path());
+    if (hadMime) StartTool("update-mime-database", where.MimeDirectory());
+    if (hadEntry) StartTool("update-desktop-database", where.DesktopEntry().parent_path());
     return ok;
 }
 
 void RegisterDesktopIntegration() {
-    RegisterDesktop(DesktopLocations::FromEnvironment(),
-                    QCoreApplication::applicationFilePath().toStdString());
+    if (InstalledEntryFound(SystemDataDirsFromEnvironment())) return;
+    const DesktopLocations where = DesktopLocations::FromEnvironment();
+    const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+    if (RegistrationIsCurrent(where, executable)) return;
+    RegisterDesktop(where, executable);
 }
 
 int RunUnregister() {
+    const bool installed = InstalledEntryFound(SystemDataDirsFromEnvironment());
     if (UnregisterDesktop(DesktopLocations::FromEnvironment(), ProfileFile::DefaultPath())) {
         std::printf("%s\n", kMsgUnregistered);
+        if (installed) std::printf("%s\n", kMsgInstalledEntryKept);
         return 0;
     }
     std::fprintf(stderr, "%s\n", kMsgNotUnregistered);

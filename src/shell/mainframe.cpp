@@ -26,6 +26,7 @@
 #include "shell/framesplitter.h"
 #include "shell/lockkeystate.h"
 #include "shell/mapfilewatcher.h"
+#include "shell/maplistpanel.h"
 #include "shell/pudmapview.h"
 #include "shell/pudtextview.h"
 #include "shell/savegifcommand.h"
@@ -86,6 +87,7 @@ CMainFrame::CMainFrame(const std::string& profilePath, std::unique_ptr<ShellDial
     m_recentFiles.ReadFrom(m_profile);
 
     CreateClient();
+    CreateMapList();
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -103,6 +105,8 @@ CMainFrame::~CMainFrame() {
     // The views refer to the document: they go first.
     delete m_splitter;
     m_splitter = nullptr;
+    delete m_mapList;
+    m_mapList = nullptr;
 }
 
 void CMainFrame::CreateClient() {
@@ -118,6 +122,25 @@ void CMainFrame::CreateClient() {
     setCentralWidget(m_splitter);
     m_mapView->installEventFilter(this);
     connect(m_mapView, &CPudMapView::statusTextChanged, this, &CMainFrame::SetStatusText);
+    connect(m_mapView, &CPudMapView::pictureSideChanged, this, [this] {
+        if (m_mapSizePane != nullptr) m_mapSizePane->setText(m_mapView->MapSizePaneText());
+    });
+    connect(m_mapView, &CPudMapView::tileTextChanged, this, [this](const QString& text) {
+        if (m_tilePane != nullptr) m_tilePane->setText(text);
+    });
+}
+
+void CMainFrame::CreateMapList() {
+    m_mapList = new MapListPanel(*m_doc, this);
+    // Below the two views: the table wants width, the map square height.
+    addDockWidget(Qt::BottomDockWidgetArea, m_mapList);
+    m_mapList->hide();
+    m_mapList->toggleViewAction()->setStatusTip(QStringLiteral("Show or hide the map list"));
+    connect(m_mapList, &MapListPanel::mapChosen, this, [this](uint16_t index) {
+        m_doc->OnNavigateTo(index);
+        UpdateCommandUI();
+    });
+    connect(m_mapList, &MapListPanel::navigationOrderChanged, this, &CMainFrame::UpdateCommandUI);
 }
 
 QAction* CMainFrame::AddCommand(uint16_t id) {
@@ -204,6 +227,7 @@ void CMainFrame::CreateMenus() {
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_actions[ID_VIEW_TOOLBAR]);
     m_viewMenu->addAction(m_actions[ID_VIEW_STATUS_BAR]);
+    m_viewMenu->addAction(m_mapList->toggleViewAction());
     m_viewMenu->addAction(m_actions[ID_WINDOW_SPLIT]);
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_actions[ID_VIEW_TIP]);
@@ -241,6 +265,7 @@ void CMainFrame::CreateStatusBar() {
     m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_messagePane, 1);
     m_browsingPane = MakePane(bar, QString::fromLatin1(kBrowsingPaneTemplate));
+    m_tilePane = MakePane(bar, QStringLiteral("000, 000"));
     m_mapSizePane = MakePane(bar, QString::fromLatin1(kMapSizePaneTemplate));
     m_capsPane = MakePane(bar, QStringLiteral("CAP"));
     m_numPane = MakePane(bar, QStringLiteral("NUM"));
@@ -248,7 +273,8 @@ void CMainFrame::CreateStatusBar() {
     m_capsPane->setText(QStringLiteral("CAP"));
     m_numPane->setText(QStringLiteral("NUM"));
     m_scrollPane->setText(QStringLiteral("SCRL"));
-    for (QLabel* pane : {m_browsingPane, m_mapSizePane, m_capsPane, m_numPane, m_scrollPane}) {
+    for (QLabel* pane :
+         {m_browsingPane, m_tilePane, m_mapSizePane, m_capsPane, m_numPane, m_scrollPane}) {
         bar->addPermanentWidget(pane);
     }
     m_lockTimer = new QTimer(this);
@@ -319,6 +345,7 @@ bool CMainFrame::RunCommand(uint16_t id) {
 }
 
 void CMainFrame::UpdateCommandUI() {
+    if (m_mapList != nullptr) m_mapList->SyncWithDocument();
     for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
         const std::optional<CommandState> state = m_doc->UpdateCommand(it.key());
         if (!state) continue;
@@ -360,6 +387,10 @@ QString CMainFrame::BrowsingPaneText() const {
 
 QString CMainFrame::MapSizePaneText() const {
     return m_mapSizePane->text();
+}
+
+QString CMainFrame::TilePaneText() const {
+    return m_tilePane->text();
 }
 
 OpenOutcome CMainFrame::OpenPath(const std::string& path, bool fromRecentList) {

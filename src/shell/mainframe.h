@@ -23,6 +23,7 @@ class QToolBar;
 namespace tarnwick {
 
 class CFrameSplitter;
+class MapListPanel;
 class CMapFileWatcher;
 class CPudMapView;
 class CPudTextView;
@@ -45,6 +46,7 @@ public:
     CPudMapView& MapView() { return *m_mapView; }
     CPudTextView& TextView() { return *m_textView; }
     CFrameSplitter& Splitter() { return *m_splitter; }
+    MapListPanel& MapList() { return *m_mapList; }
     QToolBar& ToolBar() { return *m_toolBar; }
     ShellDialogs& Dialogs() { return *m_dialogs; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
@@ -67,6 +69,8 @@ public:
     QString StatusText() const;
     QString BrowsingPaneText() const;
     QString MapSizePaneText() const;
+    // The tile under the pointer, "x, y", empty while it is off the map.
+    QString TilePaneText() const;
 
     // Opens one file as Open does.
     OpenOutcome OpenPath(const std::string& path, bool fromRecentList = false);
@@ -109,6 +113,7 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateClient();
+    void CreateMapList();
     QAction* AddCommand(uint16_t id);
     void RebuildRecentFileMenu();
     void SaveRecentFiles();
@@ -137,6 +142,7 @@ private:
     CFrameSplitter* m_splitter = nullptr;
     CPudMapView* m_mapView = nullptr;
     CPudTextView* m_textView = nullptr;
+    MapListPanel* m_mapList = nullptr;
     QToolBar* m_toolBar = nullptr;
     QMap<uint16_t, QAction*> m_actions;
     QAction* m_recentPlaceholder = nullptr;
@@ -146,6 +152,7 @@ private:
     QLabel* m_messagePane = nullptr;
     QLabel* m_browsingPane = nullptr;
     QLabel* m_mapSizePane = nullptr;
+    QLabel* m_tilePane = nullptr;
     QLabel* m_capsPane = nullptr;
     QLabel* m_numPane = nullptr;
     QLabel* m_scrollPane = nullptr;

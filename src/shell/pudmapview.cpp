@@ -1,7 +1,12 @@
 #include "shell/pudmapview.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +16,14 @@
 
 namespace tarnwick {
 
+namespace {
+
+// The largest picture a zoom composes, in device pixels: 32 to a tile on the
+// largest maps, and a bound on the memory one picture takes.
+constexpr int kMaxComposedSide = 4096;
+
+}  // namespace
+
 CPudMapView::CPudMapView(CTarnwickDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,10 +31,120 @@ CPudMapView::CPudMapView(CTarnwickDoc& doc, QWidget* parent) : QWidget(parent), 
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);
+
+    m_horizontal = new QScrollBar(Qt::Horizontal, this);
+    m_vertical = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_horizontal, m_vertical}) {
+        bar->hide();
+        bar->setCursor(Qt::ArrowCursor);
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { ScrollTo(QPoint(m_horizontal->value(), m_vertical->value())); });
+    }
+    AddZoomKeys();
+}
+
+void CPudMapView::AddZoomKeys() {
+    const auto add = [this](QList<QKeySequence> keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { ZoomBy(1, ZoomAnchor()); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomBy(-1, ZoomAnchor()); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+}
+
+int CPudMapView::FitSide() const {
+    return std::max(0, std::min(width(), height()));
 }
 
 int CPudMapView::PictureSide() const {
-    return std::max(0, std::min(width(), height()));
+    return m_zoom.Side(FitSide());
+}
+
+QPoint CPudMapView::ZoomAnchor() const {
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    const QSize viewport = Viewport();
+    if (QRect(QPoint(), viewport).contains(pointer)) return pointer;
+    return QPoint(viewport.width() / 2, viewport.height() / 2);
+}
+
+QSize CPudMapView::Viewport() const {
+    if (m_zoom.Fitting()) return size();
+    // Each bar takes room from the other direction, so a picture that only
+    // just fits one way may need both.
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int side = PictureSide();
+    bool across = side > width();
+    bool down = side > height();
+    across = across || (down && side > width() - extent);
+    down = down || (across && side > height() - extent);
+    return QSize(width() - (down ? extent : 0), height() - (across ? extent : 0));
+}
+
+void CPudMapView::LayoutScrollBars() {
+    const QSize viewport = Viewport();
+    const int side = PictureSide();
+    const QSignalBlocker quietH(m_horizontal);
+    const QSignalBlocker quietV(m_vertical);
+    m_horizontal->setVisible(viewport.height() < height());
+    m_vertical->setVisible(viewport.width() < width());
+    m_horizontal->setGeometry(0, viewport.height(), viewport.width(), height() - viewport.height());
+    m_vertical->setGeometry(viewport.width(), 0, width() - viewport.width(), viewport.height());
+    m_horizontal->setRange(0, std::max(0, side - viewport.width()));
+    m_vertical->setRange(0, std::max(0, side - viewport.height()));
+    m_horizontal->setPageStep(std::max(1, viewport.width()));
+    m_vertical->setPageStep(std::max(1, viewport.height()));
+    m_horizontal->setSingleStep(std::max(1, side / 64));
+    m_vertical->setSingleStep(std::max(1, side / 64));
+    m_horizontal->setValue(m_zoom.Offset().x());
+    m_vertical->setValue(m_zoom.Offset().y());
+}
+
+void CPudMapView::ZoomBy(double steps, QPoint anchor) {
+    const int maxSide = static_cast<int>(kMaxComposedSide / devicePixelRatioF());
+    const int before = PictureSide();
+    m_zoom.ZoomBy(steps, anchor, FitSide(), std::max(FitSide(), maxSide), size());
+    // The bars that come with the new side narrow the viewport: keep the
+    // offset inside what can now be seen.
+    m_zoom.ScrollTo(m_zoom.Offset(), FitSide(), Viewport());
+    ZoomChanged();
+    if (PictureSide() != before) emit pictureSideChanged();
+}
+
+void CPudMapView::ZoomToFit() {
+    const bool changed = !m_zoom.Fitting();
+    m_zoom.Fit();
+    ZoomChanged();
+    if (changed) emit pictureSideChanged();
+}
+
+void CPudMapView::ScrollTo(QPoint offset) {
+    const QPoint before = m_zoom.Offset();
+    m_zoom.ScrollTo(offset, FitSide(), Viewport());
+    if (m_zoom.Offset() == before) return;
+    LayoutScrollBars();
+    update();
+}
+
+void CPudMapView::ZoomChanged() {
+    LayoutScrollBars();
+    update();
+}
+
+QString CPudMapView::TileTextAt(QPoint point) const {
+    const PudMap* map = m_doc.GetMap();
+    const int side = PictureSide();
+    if (map == nullptr || side <= 0 || map->width <= 0 || map->height <= 0) return {};
+    if (!QRect(QPoint(), Viewport()).contains(point)) return {};
+    const QPoint at = point + m_zoom.Offset();
+    if (at.x() >= side || at.y() >= side) return {};
+    const qint64 x = qint64{at.x()} * map->width / side;
+    const qint64 y = qint64{at.y()} * map->height / side;
+    return QStringLiteral("%1, %2").arg(x).arg(y);
 }
 
 int CPudMapView::ShownPictureSide() const {
@@ -41,6 +164,7 @@ const gfx::Surface& CPudMapView::TerrainPicture() {
     }
     if (m_doc.TakeMapChanged() || m_terrain.Empty()) {
         m_terrain = MapRenderer::BuildTerrainPicture(*map, SchemeOfEra(map->era));
+        ++m_terrainSerial;
     }
     return m_terrain;
 }
@@ -59,8 +183,8 @@ QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     if (onResource != nullptr) *onResource = false;
     const PudMap* map = m_doc.GetMap();
     if (map == nullptr) return QString::fromLatin1(kMsgReady);
-    const int x = static_cast<int>(std::floor(point.x() * m_hoverScale));
-    const int y = static_cast<int>(std::floor(point.y() * m_hoverScale));
+    const int x = static_cast<int>(std::floor((point.x() + m_hoverOrigin.x()) * m_hoverScale));
+    const int y = static_cast<int>(std::floor((point.y() + m_hoverOrigin.y()) * m_hoverScale));
     // The first hit in list order wins, and any gold mine before any oil patch.
     for (size_t i = 0; i < m_hover.gold.size(); ++i) {
         if (m_hover.gold[i].Contains(x, y)) {
@@ -83,26 +207,45 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     const PudMap* map = m_doc.GetMap();
     if (map == nullptr) {
         m_hover = HoverRects();
+        m_composed = QImage();
         return;
     }
     m_nColorScheme = SchemeOfEra(map->era);
     const gfx::Surface& terrain = TerrainPicture();
-    // Composed at the screen's own pixel density so that the picture stays sharp.
+    // Composed at the screen's own pixel density and at the side shown, so that
+    // the picture stays sharp at every zoom; scrolling only moves it.
     const qreal ratio = devicePixelRatioF();
-    const int side = ShownPictureSide();
-    const gfx::Surface picture = MapRenderer::ComposePicture(
-        terrain, *map, side, RenderOptions{m_doc.GetViewMode(), m_nColorScheme}, m_hover);
+    const ComposedFor wanted{m_terrainSerial, ShownPictureSide(), m_doc.GetViewMode(),
+                             m_nColorScheme};
+    if (!(wanted == m_composedFor) || m_composed.isNull()) {
+        HoverRects hover;
+        const gfx::Surface picture = MapRenderer::ComposePicture(
+            terrain, *map, wanted.side, RenderOptions{wanted.mode, wanted.scheme}, hover);
+        m_composed = ToQImage(picture).convertToFormat(QImage::Format_RGB32);
+        m_composed.setDevicePixelRatio(ratio);
+        m_composedHover = std::move(hover);
+        m_composedFor = wanted;
+    }
+    // A printout or a saved picture may have left its rectangles: the screen's
+    // come back with every paint.
+    m_hover = m_composedHover;
     m_hoverScale = ratio;
-    QImage image = ToQImage(picture);
-    if (image.isNull()) return;
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(QPoint(0, 0), image);
+    m_hoverOrigin = m_zoom.Offset();
+    if (m_composed.isNull()) return;
+    const QSize viewport = Viewport();
+    painter.setClipRect(QRect(QPoint(), viewport));
+    painter.drawImage(-m_zoom.Offset(), m_composed);
 }
 
 void CPudMapView::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
+    const QPoint point = event->position().toPoint();
+    if (m_dragging) {
+        ScrollTo(m_dragOffset - (point - m_dragStart));
+        return;
+    }
     bool onResource = false;
-    const QString text = HoverTextAt(event->position().toPoint(), &onResource);
+    const QString text = HoverTextAt(point, &onResource);
     // Off a resource the cursor is left alone, so the usual one comes back.
     if (onResource) {
         setCursor(Qt::CrossCursor);
@@ -110,6 +253,60 @@ void CPudMapView::mouseMoveEvent(QMouseEvent* event) {
         unsetCursor();
     }
     emit statusTextChanged(text);
+    emit tileTextChanged(TileTextAt(point));
+}
+
+void CPudMapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !m_zoom.Fitting()) {
+        m_dragging = true;
+        m_dragStart = event->position().toPoint();
+        m_dragOffset = m_zoom.Offset();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CPudMapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        m_dragging = false;
+        unsetCursor();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CPudMapView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // One notch of a common wheel is 120 units: one zoom step.
+        if (delta.y() != 0) ZoomBy(delta.y() / 120.0, event->position().toPoint());
+        event->accept();
+        return;
+    }
+    if (m_zoom.Fitting()) {
+        event->ignore();
+        return;
+    }
+    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || delta.x() != 0;
+    QScrollBar* bar = sideways ? m_horizontal : m_vertical;
+    const int notches = (sideways && delta.x() != 0 ? delta.x() : delta.y()) / 120;
+    bar->setValue(bar->value() - notches * 3 * bar->singleStep());
+    event->accept();
+}
+
+void CPudMapView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A zoom never shows less than the largest square that fits.
+    if (!m_zoom.Fitting() && m_zoom.Side(FitSide()) <= FitSide()) m_zoom.Fit();
+    m_zoom.ScrollTo(m_zoom.Offset(), FitSide(), Viewport());
+    LayoutScrollBars();
+    emit pictureSideChanged();
+}
+
+void CPudMapView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit tileTextChanged(QString());
 }
 
 }  // namespace tarnwick

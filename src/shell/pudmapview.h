@@ -9,12 +9,17 @@
 #include "document/tarnwickdoc.h"
 #include "gfx/surface.h"
 #include "mappicture/maprenderer.h"
+#include "shell/mapzoom.h"
+
+class QScrollBar;
 
 namespace tarnwick {
 
 // The left pane: the current map's overview picture as the largest square that
 // fits, at the top-left corner, with the markers of the document's view mode.
-// Pointing at a gold mine or an oil patch reports its amount.
+// Pointing at a gold mine or an oil patch reports its amount. The picture zooms
+// in from there (Ctrl with the wheel, Ctrl++, Ctrl+-; Ctrl+0 fits again) and
+// then scrolls with its scroll bars or by dragging.
 class CPudMapView : public QWidget {
     Q_OBJECT
 public:
@@ -22,14 +27,27 @@ public:
 
     CTarnwickDoc& Document() const { return m_doc; }
 
-    // Side of the square the picture takes: the smaller of the client width and
-    // height, in the window's own (device-independent) pixels.
+    // Side of the square the picture is shown at, in the window's own
+    // (device-independent) pixels: FitSide() until the user zooms.
     int PictureSide() const;
+    // The largest square that fits: the smaller of the client width and height.
+    int FitSide() const;
     // Side of the picture as the screen shows it, in device pixels: PictureSide()
     // times the screen's scaling (822 for 411 at scaling 2).
     int ShownPictureSide() const;
     // "Map Size: %dx%d" with PictureSide() in both places.
     QString MapSizePaneText() const;
+
+    const MapZoom& Zoom() const { return m_zoom; }
+    // Zooms by `steps` (in when positive) around `anchor` in client coordinates.
+    void ZoomBy(double steps, QPoint anchor);
+    void ZoomToFit();
+    // Scrolls a zoomed picture so that `offset` is at the top-left corner.
+    void ScrollTo(QPoint offset);
+
+    // The tile under a point in client coordinates as "x, y"; empty off the
+    // picture or before a map is loaded.
+    QString TileTextAt(QPoint point) const;
 
     // The 768 x 768 terrain picture of the current map in the colour scheme of
     // its era, built anew when the document has loaded a map since the last
@@ -54,6 +72,7 @@ public:
     void TakePrintedState(HoverRects hover, ColourScheme scheme) {
         m_hover = std::move(hover);
         m_hoverScale = 1.0;
+        m_hoverOrigin = QPoint();
         m_nColorScheme = scheme;
     }
 
@@ -64,17 +83,54 @@ public:
 signals:
     // The text for the status bar's message pane while the pointer moves.
     void statusTextChanged(const QString& text);
+    // The tile under the pointer as TileTextAt gives it.
+    void tileTextChanged(const QString& text);
+    // The side the picture is shown at has changed (zoom or resize).
+    void pictureSideChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // What the composed picture was made for; a change composes it anew.
+    struct ComposedFor {
+        unsigned terrain = 0;
+        int side = 0;
+        ViewMode mode = ViewMode::StartPositions;
+        ColourScheme scheme = ColourScheme::Forest;
+        bool operator==(const ComposedFor&) const = default;
+    };
+    void AddZoomKeys();
+    // Where the pointer is, or the middle of the picture area when it is elsewhere.
+    QPoint ZoomAnchor() const;
+    // The part of the view the picture shows in: the client area less the
+    // scroll bars that a zoomed picture needs.
+    QSize Viewport() const;
+    void LayoutScrollBars();
+    void ZoomChanged();
+
     CTarnwickDoc& m_doc;
     gfx::Surface m_terrain;
+    unsigned m_terrainSerial = 0;
+    QImage m_composed;
+    HoverRects m_composedHover;
+    ComposedFor m_composedFor;
+    MapZoom m_zoom;
+    QScrollBar* m_horizontal = nullptr;
+    QScrollBar* m_vertical = nullptr;
+    bool m_dragging = false;
+    QPoint m_dragStart;
+    QPoint m_dragOffset;
     ColourScheme m_nColorScheme = ColourScheme::Forest;
     HoverRects m_hover;
     qreal m_hoverScale = 1.0;  // device pixels per client pixel of the last paint
+    QPoint m_hoverOrigin;      // the scroll offset of the last paint, client pixels
 };
 
 }  // namespace tarnwick

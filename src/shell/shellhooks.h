@@ -21,7 +21,8 @@ void OnFilePrintSetup(QWidget* parent);
 bool PrintFromCommandLine(CPudMapView& view, const CommandLine& commandLine);
 
 // Desktop integration: registers the program and its document type with the
-// desktop at every start.
+// desktop for the user, unless an installed entry is found or this version at
+// this path already did.
 void RegisterDesktopIntegration();
 // The "Unregister" start-up form: removes that registration and the profile
 // file and reports the outcome. Returns the program's exit code.

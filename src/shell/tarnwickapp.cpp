@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "shell/commandtable.h"
+#include "shell/firstpaint.h"
 #include "shell/mainframe.h"
 #include "shell/pudmapview.h"
 #include "shell/shellhooks.h"
 #include "shell/shellicons.h"
+#include "tarnwick/desktopfiles.h"
 #include "tarnwick/version.h"
 
 namespace tarnwick {
@@ -60,7 +62,7 @@ int CTarnwickApp::Run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The arguments as the system gave them: paths are bytes here.
@@ -72,13 +74,15 @@ int CTarnwickApp::Run(int argc, char** argv) {
         return 2;
     }
     if (commandLine.action == CommandLine::Action::Unregister) return RunUnregister();
-    RegisterDesktopIntegration();
 
     CMainFrame frame(ProfileFile::DefaultPath());
     if (const std::optional<int> exitCode = CarryOutBeforeShow(frame, commandLine)) {
         return *exitCode;
     }
     frame.ShowMaximizedWindow();
+    // Nothing the first picture needs: a start that has something to write
+    // (a first start of this version) does it once the window is on screen.
+    AfterFirstPaint(frame, RegisterDesktopIntegration);
     QTimer::singleShot(0, &frame,
                        [&frame, &commandLine] { CarryOutAfterShow(frame, commandLine); });
     return app.exec();

@@ -19,6 +19,7 @@
 #include "imaging/gifpicture.h"
 #include "imaging/picture.h"
 #include "mappicture/maprenderer.h"
+#include "pngdecoder.h"
 #include "pud/pudmap.h"
 #include "pudbuilder.h"
 #include "testfiles.h"
@@ -57,12 +58,14 @@ protected:
         test::WriteBytes(map_, b.bytes());
     }
 
-    // Runs tarnwick-cli with `args` (no shell); stderr is kept.
-    CliResult Cli(const std::vector<std::string>& args) {
+    // Runs tarnwick-cli with `args` (no shell); stderr is kept, stdout goes to
+    // `outPath`.
+    CliResult Cli(const std::vector<std::string>& args, const std::string& outPath = "/dev/null") {
         const std::string errPath = (dir_ / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         std::vector<std::string> all = {TARNWICK_CLI};
@@ -104,8 +107,9 @@ protected:
     std::string map_;
 };
 
-// Every format holds exactly the composed picture: the GIF byte for byte, the
-// others as our readers (tested against independent decoders) read them back.
+// Every format holds exactly the composed picture: the GIF byte for byte, PNG
+// as libpng reads it, the others as our readers (tested against independent
+// decoders) read them back. An OUT of - is standard output, in --format.
 TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
     struct Case {
         std::vector<std::string> options;
@@ -141,18 +145,55 @@ TEST_F(PictureCommands, WritesTheComposedPictureInTheFormatTheNamePicks) {
          true,
          true},
         {{"--size", "64"}, "f.ico", "f.ico", 64, ViewMode::StartPositions, true, false},
+        {{"--size", "96"}, "g.PNG", "g.PNG", 96, ViewMode::StartPositions, true, false},
+        {{"--size=200", "--format=png", "--markers=units"},
+         "h.gif",
+         "h.gif",
+         200,
+         ViewMode::AllUnits,
+         true,
+         false},
+        {{"--format", "png", "--scheme", "mono"},
+         "-",
+         "stdout.png",
+         512,
+         ViewMode::StartPositions,
+         true,
+         true},
+        {{"--format=GIF", "--size", "32"},
+         "-",
+         "stdout.gif",
+         32,
+         ViewMode::StartPositions,
+         true,
+         false},
+        {{"--format=bmp", "--size", "32"},
+         "-",
+         "stdout.bmp",
+         32,
+         ViewMode::StartPositions,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
-        std::vector<std::string> args = {"picture", map_, "-o", (dir_ / c.out).string()};
+        const bool toStdout = std::string(c.out) == "-";
+        std::vector<std::string> args = {"picture", map_, "-o",
+                                         toStdout ? "-" : (dir_ / c.out).string()};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const CliResult run = Cli(args);
+        const CliResult run = toStdout ? Cli(args, (dir_ / c.written).string()) : Cli(args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         const fs::path written = dir_ / c.written;
         ASSERT_TRUE(fs::exists(written));
         const gfx::Surface expected = Composed(c.side, c.viewMode, c.markers, c.mono);
         const auto type = Picture::DetectFileType(written.string());
+        if (type == PictureFileType::kPng) {
+            const std::optional<test::DecodedPng> png = test::DecodePng(FileBytes(written));
+            ASSERT_TRUE(png);
+            EXPECT_TRUE(test::ShowsSameColours(*png, expected));
+            continue;
+        }
         if (type == PictureFileType::kGif) {
             GifPicture gif(nullptr);
             ASSERT_TRUE(gif.Capture(expected, 0, 0, c.side - 1, c.side - 1));
@@ -202,21 +243,24 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         std::ofstream(deepBmp, std::ios::binary).write(bmp.data(), bmp.size());
     }
     const Case cases[] = {
-        {{"picture", map_, "-o", (dir_ / "x.png").string()},
+        {{"picture", map_, "-o", (dir_ / "x.jpg").string()},
          1,
-         (dir_ / "x.png").string() +
-             ": the name does not say which picture to write: it must end in gif, pcx, bmp or "
-             "ico\n"},
+         (dir_ / "x.jpg").string() +
+             ": the name does not say which picture to write: it must end in gif, pcx, bmp, ico "
+             "or png\n"},
+        {{"picture", map_, "-o", "-"}, 2, "tarnwick-cli picture: -o - writes to standard output"},
+        {{"picture", map_, "-o", out, "--format", "jpg"}, 2, "tarnwick-cli picture: --format"},
+        {{"picture", map_, "-o", out, "--format=pngx"}, 2, "tarnwick-cli picture: --format"},
         {{"picture", map_, "-o", "/dev/null"},
          1,
          "/dev/null: the name does not say which picture to write"},
         {{"picture", map_, "-o", dir_.string()}, 1, dir_.string() + ": Is a directory\n"},
         {{"picture", map_, "-o", empty},
          1,
-         empty + ": an empty file, not a GIF, PCX, BMP or ICO picture; not overwritten\n"},
+         empty + ": an empty file, not a GIF, PCX, BMP, ICO or PNG picture; not overwritten\n"},
         {{"picture", map_, "-o", junk + ".bmp"},
          1,
-         junk + ".bmp: not a GIF, PCX, BMP or ICO picture; not overwritten\n"},
+         junk + ".bmp: not a GIF, PCX, BMP, ICO or PNG picture; not overwritten\n"},
         {{"picture", junk, "-o", out}, 1, junk + ": Not a Warcraft II PUD file\n"},
         {{"picture", (dir_ / "none.pud").string(), "-o", out},
          1,
@@ -323,6 +367,23 @@ TEST_F(PictureCommands, ConvertKeepsThePixelsAcrossFormats) {
     ASSERT_EQ(Cli({"convert", (dir_ / "m.pcx").string(), (dir_ / "was-gif.bmp").string()}).status,
               0);
     EXPECT_EQ(Picture::DetectFileType((dir_ / "was-gif.bmp").string()), PictureFileType::kGif);
+
+    // PNG holds the same pixels, and an existing PNG stays one.
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.pcx").string(), (dir_ / "m.png").string()}).status, 0);
+    const auto gif =
+        Picture::CreateOfType(PictureFileType::kGif, (dir_ / "m.gif").string().c_str());
+    ASSERT_TRUE(gif && gif->Load(nullptr, 0));
+    const gfx::Surface expected = gif->ToSurface();
+    const std::optional<test::DecodedPng> png = test::DecodePng(FileBytes(dir_ / "m.png"));
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(test::ShowsSameColours(*png, expected));
+    fs::copy_file(dir_ / "m.png", dir_ / "was-png.gif");
+    ASSERT_EQ(Cli({"convert", (dir_ / "m.bmp").string(), (dir_ / "was-png.gif").string()}).status,
+              0);
+    EXPECT_EQ(Picture::DetectFileType((dir_ / "was-png.gif").string()), PictureFileType::kPng);
+    const CliResult toStdout = Cli({"convert", (dir_ / "m.bmp").string(), "-"});
+    EXPECT_EQ(toStdout.status, 1);
+    EXPECT_EQ(toStdout.err, "-: standard output has no name to pick a format; give --format\n");
 }
 
 }  // namespace

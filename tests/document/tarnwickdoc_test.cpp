@@ -248,6 +248,107 @@ TEST(TarnwickDocTest, AFailingFileStillBecomesThePosition) {
     EXPECT_EQ(w.shell.Messages(), Calls{kNotAPud});
 }
 
+TEST(TarnwickDocTest, NavigationFollowsTheOrderGivenToIt) {
+    // Browse list: 0 a.pud (32 wide), 1 b.pud (64), 2 bad.pud, 3 c.pud (96).
+    struct Expect {
+        int shown;
+        const char* pane;
+        bool first, last, next, previous;
+    };
+    const struct {
+        const char* what;
+        std::vector<uint16_t> order;
+        std::function<void(CTarnwickDoc&)> steps;
+        Expect expect;
+    } cases[] = {
+        {"own order",
+         {0, 1, 2, 3},
+         [](CTarnwickDoc& d) { d.OnNavigateNext(); },
+         {64, "Browsing 2 of 4", true, true, true, true}},
+        {"reversed: next goes down the list",
+         {3, 2, 1, 0},
+         [](CTarnwickDoc& d) {
+             d.OnNavigateFirst();
+             d.OnNavigateNext();  // bad.pud: the position moves, c.pud stays shown
+         },
+         {96, "Browsing 2 of 4", true, true, true, true}},
+        {"reversed: the first map is last",
+         {3, 2, 1, 0},
+         [](CTarnwickDoc&) {},
+         {32, "Browsing 4 of 4", true, false, false, true}},
+        {"filtered: previous and next stay inside",
+         {3, 0},
+         [](CTarnwickDoc& d) { d.OnNavigatePrevious(); },
+         {96, "Browsing 1 of 2", false, true, true, false}},
+        {"filtered: last",
+         {3, 1},
+         [](CTarnwickDoc& d) { d.OnNavigateLast(); },
+         {64, "Browsing 2 of 2", true, false, false, true}},
+        {"current filtered out: counted in the whole list",
+         {3, 1},
+         [](CTarnwickDoc&) {},
+         {32, "Browsing 1 of 4", true, true, true, true}},
+        {"current filtered out: next enters the order at its start",
+         {3, 1},
+         [](CTarnwickDoc& d) { d.OnNavigateNext(); },
+         {96, "Browsing 1 of 2", false, true, true, false}},
+        {"current filtered out: previous enters at its end",
+         {3, 1},
+         [](CTarnwickDoc& d) { d.OnNavigatePrevious(); },
+         {64, "Browsing 2 of 2", true, false, false, true}},
+        {"nothing passes the filter",
+         {},
+         [](CTarnwickDoc&) {},
+         {32, "Browsing 1 of 4", false, false, false, false}},
+        {"indices past the list are dropped",
+         {1, 9, 0, 4},
+         [](CTarnwickDoc& d) { d.OnNavigatePrevious(); },
+         {64, "Browsing 1 of 2", false, true, true, false}},
+        {"choosing a row",
+         {3, 1, 0},
+         [](CTarnwickDoc& d) { d.OnNavigateTo(1); },
+         {64, "Browsing 2 of 3", true, true, true, true}},
+        {"choosing a failing row moves the position",
+         {0, 1, 3, 2},
+         [](CTarnwickDoc& d) { d.OnNavigateTo(2); },
+         {32, "Browsing 4 of 4", true, false, false, true}},
+        {"choosing past the list does nothing",
+         {0, 1, 3, 2},
+         [](CTarnwickDoc& d) { d.OnNavigateTo(4); },
+         {32, "Browsing 1 of 4", false, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.Browse({"a.pud", "b.pud", "c.pud", "bad.pud"});
+        w.doc.SetNavigationOrder(c.order);
+        c.steps(w.doc);
+        const auto enabled = [&](uint16_t id) { return w.doc.UpdateCommand(id)->enabled; };
+        EXPECT_EQ(w.ShownWidth(), c.expect.shown);
+        EXPECT_EQ(w.doc.BrowsingPaneText(), c.expect.pane);
+        EXPECT_EQ(enabled(ID_NAVIGATE_FIRST), c.expect.first);
+        EXPECT_EQ(enabled(ID_NAVIGATE_LAST), c.expect.last);
+        EXPECT_EQ(enabled(ID_NAVIGATE_NEXT), c.expect.next);
+        EXPECT_EQ(enabled(ID_NAVIGATE_PREVIOUS), c.expect.previous);
+    }
+}
+
+TEST(TarnwickDocTest, ANewBrowseListStartsInItsOwnOrder) {
+    World w;
+    w.Browse({"a.pud", "b.pud", "c.pud"});
+    const uint32_t first = w.doc.BrowseListGeneration();
+    w.doc.SetNavigationOrder({2});
+    w.Browse({"a.pud", "b.pud"});
+    EXPECT_NE(w.doc.BrowseListGeneration(), first);
+    EXPECT_EQ(w.doc.GetNavigationOrder(), (std::vector<uint16_t>{0, 1}));
+    const uint32_t second = w.doc.BrowseListGeneration();
+    w.doc.OpenFromShell(w.Path("c.pud"));  // ends browsing
+    EXPECT_NE(w.doc.BrowseListGeneration(), second);
+    EXPECT_TRUE(w.doc.GetNavigationOrder().empty());
+    w.doc.OnNavigateTo(0);
+    EXPECT_EQ(w.ShownWidth(), 96);
+}
+
 TEST(TarnwickDocTest, ReloadReadsTheFileAgainAndKeepsThePlace) {
     World w;
     w.Browse({"a.pud", "b.pud", "c.pud"});

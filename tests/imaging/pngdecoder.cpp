@@ -63,4 +63,18 @@ std::optional<DecodedPng> DecodePng(std::span<const uint8_t> file) {
     return decoded;
 }
 
+bool ShowsSameColours(const DecodedPng& png, const gfx::Surface& expected) {
+    if (png.width != expected.Width() || png.height != expected.Height()) return false;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            const size_t index = png.indices[static_cast<size_t>(y) * png.width + x];
+            if (index >= png.palette.size() ||
+                png.palette[index] != expected.Palette()[expected.At(x, y)]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace tarnwick::test

@@ -22,4 +22,8 @@ struct DecodedPng {
 // Nothing when libpng refuses the file or it is not an indexed-colour PNG.
 std::optional<DecodedPng> DecodePng(std::span<const uint8_t> file);
 
+// True when `png` is as large as `expected` and each of its pixels shows the
+// colour of the same pixel of `expected`, whatever the indices.
+bool ShowsSameColours(const DecodedPng& png, const gfx::Surface& expected);
+
 }  // namespace tarnwick::test

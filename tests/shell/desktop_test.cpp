@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QStandardPaths>
+#include <QCoreApplication>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "shell/firstpaint.h"
 #include "shelltestsupport.h"
 
 namespace tarnwick {
@@ -50,6 +51,12 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
+constexpr char kEntryName[] = "io.github.tarnwick.Tarnwick.desktop";
+
+std::string DataFile(const std::string& name) {
+    return ReadText(fs::path(TARNWICK_SOURCE_DIR) / "data" / name);
+}
+
 TEST(DesktopLocations, FollowTheDataHomeOfTheUser) {
     struct Case {
         const char* dataHome;
@@ -66,12 +73,44 @@ TEST(DesktopLocations, FollowTheDataHomeOfTheUser) {
         const ScopedEnv home("HOME", c.home);
         const DesktopLocations where = DesktopLocations::FromEnvironment();
         EXPECT_EQ(where.DataHome(), c.expected);
-        EXPECT_EQ(where.DesktopEntry(), c.expected / "applications/tarnwick.desktop");
-        EXPECT_EQ(where.MimePackage(), c.expected / "mime/packages/tarnwick.xml");
+        EXPECT_EQ(where.DesktopEntry(), c.expected / "applications" / kEntryName);
+        EXPECT_EQ(where.MimePackage(),
+                  c.expected / "mime/packages/io.github.tarnwick.Tarnwick.xml");
     }
 }
 
-TEST(DesktopEntry, OpensAndPrintsWithTheProgramPathQuotedAsNeeded) {
+TEST(DesktopLocations, SystemDataDirsFollowXdgDataDirs) {
+    struct Case {
+        const char* value;
+        std::vector<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"/opt/share:/usr/share", {"/opt/share", "/usr/share"}},
+        {"relative::/usr/share", {"/usr/share"}},
+        {"", {"/usr/local/share", "/usr/share"}},
+        {nullptr, {"/usr/local/share", "/usr/share"}},
+    };
+    for (const Case& c : cases) {
+        const ScopedEnv dirs("XDG_DATA_DIRS", c.value);
+        EXPECT_EQ(SystemDataDirsFromEnvironment(), c.expected) << (c.value ? c.value : "unset");
+    }
+}
+
+TEST(DesktopLocations, AnInstalledEntryIsFoundInAnyDataDir) {
+    TempDir dir;
+    const fs::path empty = dir.Path() / "empty";
+    const fs::path installed = dir.Path() / "installed";
+    const fs::path otherApp = dir.Path() / "other";
+    WriteText(installed / "applications" / kEntryName, "[Desktop Entry]\n");
+    WriteText(otherApp / "applications" / "tarnwick.desktop", "[Desktop Entry]\n");
+    fs::create_directories(empty / "applications" / kEntryName);  // a directory is no entry
+    EXPECT_FALSE(InstalledEntryFound({}));
+    EXPECT_FALSE(InstalledEntryFound({empty, otherApp}));
+    EXPECT_TRUE(InstalledEntryFound({empty, installed}));
+    EXPECT_TRUE(InstalledEntryFound({installed, otherApp}));
+}
+
+TEST(DesktopEntry, IsTheInstalledOneRunningTheProgramFromItsPathQuotedAsNeeded) {
     struct Case {
         std::string executable;
         std::string exec;  // as written in the file
@@ -81,14 +120,17 @@ TEST(DesktopEntry, OpensAndPrintsWithTheProgramPathQuotedAsNeeded) {
         {"/opt/my maps/tarnwick", "\"/opt/my maps/tarnwick\""},
         {"/opt/100%/t$x", "\"/opt/100%%/t\\\\$x\""},
     };
+    const std::string installed = DataFile(kEntryName);
     for (const Case& c : cases) {
-        const std::string text = DesktopEntryText(c.executable);
-        EXPECT_NE(text.find("\nExec=" + c.exec + " %F\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nExec=" + c.exec + " -p %f\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nMimeType=application/x-tarnwick-pud;\n"), std::string::npos);
-        EXPECT_NE(text.find("\nIcon=tarnwick\n"), std::string::npos);
-        EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
+        std::string expected = installed;
+        for (const char* args : {" %F\n", " -p %f\n"}) {
+            const std::string from = std::string("\nExec=tarnwick") + args;
+            ASSERT_NE(expected.find(from), std::string::npos) << from;
+            expected.replace(expected.find(from), from.size(), "\nExec=" + c.exec + args);
+        }
+        EXPECT_EQ(DesktopEntryText(c.executable), expected);
     }
+    EXPECT_EQ(MimePackageText(), DataFile("io.github.tarnwick.Tarnwick.xml"));
 }
 
 class DesktopTest : public testing::Test {
@@ -102,52 +144,70 @@ protected:
         std::vector<fs::path> files = where.IconFiles();
         files.push_back(where.DesktopEntry());
         files.push_back(where.MimePackage());
+        files.push_back(where.Stamp());
         return files;
     }
 };
 
-TEST_F(DesktopTest, RegistersEntryTypeAndIconsOnceAndMendsThem) {
+TEST_F(DesktopTest, RegistersEntryTypeAndTheInstalledIconsOncePerVersionAndPath) {
+    EXPECT_FALSE(RegistrationIsCurrent(where, "/usr/bin/tarnwick"));
     ASSERT_TRUE(RegisterDesktop(where, "/usr/bin/tarnwick"));
     EXPECT_EQ(ReadText(where.DesktopEntry()), DesktopEntryText("/usr/bin/tarnwick"));
     EXPECT_EQ(ReadText(where.MimePackage()), MimePackageText());
+    // The icons are the files installed with the program, byte for byte.
+    const fs::path sourceIcons = fs::path(TARNWICK_SOURCE_DIR) / "data";
+    ASSERT_EQ(where.IconFiles().size(), 16u);
     for (const fs::path& icon : where.IconFiles()) {
-        const QImage image(QString::fromStdString(icon.string()));
-        const int size = std::stoi(icon.parent_path().parent_path().filename().string());
-        EXPECT_EQ(image.size(), QSize(size, size)) << icon;
+        const fs::path relative = fs::relative(icon, where.DataHome());
+        EXPECT_EQ(ReadText(icon), ReadText(sourceIcons / relative)) << relative;
     }
-    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
-        // The desktop's own MIME database now knows the type by name and content.
-        EXPECT_NE(
-            ReadText(where.MimeDirectory() / "globs2").find("application/x-tarnwick-pud:*.pud"),
-            std::string::npos);
-        EXPECT_NE(ReadText(where.MimeDirectory() / "magic").find("TYPE"), std::string::npos);
-        EXPECT_NE(ReadText(where.MimeDirectory() / "magic").find("WAR2 MAP"), std::string::npos);
-    }
+    EXPECT_TRUE(RegistrationIsCurrent(where, "/usr/bin/tarnwick"));
+    EXPECT_FALSE(RegistrationIsCurrent(where, "/opt/tarnwick"));
 
-    // A later start leaves good files alone and mends a changed one.
+    // Another path mends what differs and leaves the rest alone.
     const auto stamp = fs::last_write_time(where.MimePackage());
-    WriteText(where.DesktopEntry(), "[Desktop Entry]\nExec=/old/tarnwick\n");
     fs::remove(where.IconFiles().front());
-    ASSERT_TRUE(RegisterDesktop(where, "/usr/bin/tarnwick"));
+    ASSERT_TRUE(RegisterDesktop(where, "/opt/tarnwick"));
     EXPECT_EQ(fs::last_write_time(where.MimePackage()), stamp);
-    EXPECT_EQ(ReadText(where.DesktopEntry()), DesktopEntryText("/usr/bin/tarnwick"));
+    EXPECT_EQ(ReadText(where.DesktopEntry()), DesktopEntryText("/opt/tarnwick"));
     EXPECT_TRUE(fs::exists(where.IconFiles().front()));
+    EXPECT_TRUE(RegistrationIsCurrent(where, "/opt/tarnwick"));
 }
 
-TEST_F(DesktopTest, RegisteringIntoAFileFails) {
+TEST_F(DesktopTest, RegisteringIntoAFileFailsAndStampsNothing) {
     WriteText(dir.Path() / "data", "not a directory");
     EXPECT_FALSE(RegisterDesktop(where, "/usr/bin/tarnwick"));
+    EXPECT_FALSE(RegistrationIsCurrent(where, "/usr/bin/tarnwick"));
 }
 
-TEST_F(DesktopTest, UnregisterRemovesEverythingAndTheProfile) {
+TEST_F(DesktopTest, UnregisterRemovesWhatTheProgramWroteAndTheProfile) {
+    // What earlier versions wrote under fixed names, and files of the user's own.
+    const fs::path earlierEntry = where.DataHome() / "applications/tarnwick.desktop";
+    const fs::path earlierIcon = where.DataHome() / "icons/hicolor/48x48/apps/tarnwick.png";
+    const fs::path otherEntry = where.DataHome() / "applications/other.desktop";
+    const fs::path otherIcon = where.DataHome() / "icons/hicolor/48x48/apps/other.png";
+    for (const fs::path& file : {earlierEntry, earlierIcon, otherEntry, otherIcon})
+        WriteText(file, "x");
     ASSERT_TRUE(RegisterDesktop(where, "/usr/bin/tarnwick"));
+    EXPECT_FALSE(fs::exists(earlierEntry));  // no second entry for maps
+    WriteText(earlierIcon, "x");
     WriteText(profile, "[Settings]\nPreviewPages=2\n");
+
     EXPECT_TRUE(UnregisterDesktop(where, profile.string()));
     for (const fs::path& file : AllFiles()) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(earlierIcon));
+    EXPECT_TRUE(fs::exists(otherEntry));
+    EXPECT_TRUE(fs::exists(otherIcon));
     EXPECT_FALSE(fs::exists(profile));
     EXPECT_FALSE(fs::exists(profile.parent_path()));
     // Nothing left to remove is no failure.
     EXPECT_TRUE(UnregisterDesktop(where, profile.string()));
+}
+
+TEST_F(DesktopTest, UnregisterLeavesAnEntryTheProgramDidNotWrite) {
+    WriteText(where.DesktopEntry(), "[Desktop Entry]\nExec=mine\n");
+    EXPECT_TRUE(UnregisterDesktop(where, profile.string()));
+    EXPECT_TRUE(fs::exists(where.DesktopEntry()));
 }
 
 TEST_F(DesktopTest, UnregisterReportsWhatCouldNotBeRemoved) {
@@ -156,6 +216,36 @@ TEST_F(DesktopTest, UnregisterReportsWhatCouldNotBeRemoved) {
     WriteText(profile / "keep", "x");
     EXPECT_FALSE(UnregisterDesktop(where, profile.string()));
     for (const fs::path& file : AllFiles()) EXPECT_FALSE(fs::exists(file)) << file;
+}
+
+// Counts its paints, and what it had painted when the work ran.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST_F(DesktopTest, WorkPutOffUntilTheFirstPaintRunsOnceAfterIt) {
+    PaintCounter window;
+    int runs = 0;
+    int paintsBeforeRun = -1;
+    AfterFirstPaint(window, [&] {
+        ++runs;
+        paintsBeforeRun = window.paints;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);  // not shown, not painted
+    window.show();
+    for (int i = 0; i < 100 && runs == 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_GE(paintsBeforeRun, 1);
+    window.update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ class LaunchTest : public testing::Test {
 protected:
     void SetUp() override { test::EnsureApplication(); }
 
-    Outcome Run(const QStringList& args, const QString& pdf = {}) {
+    Outcome Run(const QStringList& args, const QString& pdf = {}, const QString& systemData = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", Path("home"));
         env.insert("XDG_DATA_HOME", Path("data"));
+        // Whether Tarnwick is installed on this machine must not matter.
+        env.insert("XDG_DATA_DIRS", systemData.isEmpty() ? Path("system") : systemData);
         env.insert("XDG_CONFIG_HOME", Path("config"));
         env.insert("XDG_RUNTIME_DIR", Path("runtime"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -87,10 +89,8 @@ TEST_F(LaunchTest, PrintFormsPrintIntoPdfWithoutAWindow) {
             EXPECT_TRUE(text.contains(line)) << line << "\n" << text;
         }
     }
-    // Every start registers the program, here in the home of the test.
-    const DesktopLocations where(dir.Path() / "data");
-    EXPECT_EQ(test::ReadText(where.DesktopEntry().string()),
-              DesktopEntryText(TARNWICK_BINARY_DIR "/src/shell/tarnwick"));
+    // A start that shows no window writes nothing into the user's data.
+    EXPECT_FALSE(fs::exists(dir.Path() / "data"));
 }
 
 TEST_F(LaunchTest, MissingPrinterIsReportedAndFails) {
@@ -149,7 +149,7 @@ TEST_F(LaunchTest, HelpVersionMistakesAndMissingFilesAnswerOnTheTerminal) {
 TEST_F(LaunchTest, UnregisterRemovesTheRegistrationAndSaysSo) {
     const DesktopLocations where(dir.Path() / "data");
     const fs::path profile = dir.Path() / "config/tarnwick/tarnwick.ini";
-    ASSERT_EQ(Run({"-pt", map, Path("first.pdf"), "", ""}).exitCode, 0);
+    ASSERT_TRUE(RegisterDesktop(where, TARNWICK_BINARY_DIR "/src/shell/tarnwick"));
     fs::create_directories(profile.parent_path());
     std::ofstream(profile) << "[Settings]\nPreviewPages=2\n";
     ASSERT_TRUE(fs::exists(where.DesktopEntry()));
@@ -165,6 +165,17 @@ TEST_F(LaunchTest, UnregisterRemovesTheRegistrationAndSaysSo) {
     const Outcome failed = Run({"/Unregister"});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.contains(kMsgNotUnregistered)) << failed.err;
+}
+
+TEST_F(LaunchTest, UnregisterLeavesAnInstalledEntryAndSaysSo) {
+    const fs::path system = dir.Path() / "usr-share";
+    const fs::path installed = system / "applications" / "io.github.tarnwick.Tarnwick.desktop";
+    fs::create_directories(installed.parent_path());
+    std::ofstream(installed) << "[Desktop Entry]\n";
+    const Outcome done = Run({"-Unregister"}, {}, QString::fromStdString(system.string()));
+    EXPECT_EQ(done.exitCode, 0);
+    EXPECT_EQ(done.out, QString(kMsgUnregistered) + "\n" + kMsgInstalledEntryKept + "\n");
+    EXPECT_TRUE(fs::exists(installed));
 }
 
 }  // namespace

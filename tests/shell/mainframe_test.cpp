@@ -126,7 +126,8 @@ TEST_F(MainFrameTest, MenusReadAsDesigned) {
                      "&Next\t...PageDown, Enter, Right", "&Previous\t...PageUp, BackSpace, Left"}));
     EXPECT_EQ(EntryTexts(MenuNamed(frame, "&View")),
               (QStringList{"&All Units\tA", "&Start Positions\tS", "-", "&Toolbar", "Status &Bar",
-                           "S&plit window", "-", "* Tip:   See Status Bar hints for most items"}));
+                           "Map List", "S&plit window", "-",
+                           "* Tip:   See Status Bar hints for most items"}));
     EXPECT_EQ(EntryTexts(MenuNamed(frame, "&Help")), (QStringList{"&About Tarnwick..."}));
     EXPECT_FALSE(frame.Action(ID_FILE_MRU_FILE1)->isVisible());
 }

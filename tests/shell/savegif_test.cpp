@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <optional>
 
+#include "imaging/picture.h"
+#include "pngdecoder.h"
 #include "shell/framesplitter.h"
 #include "shell/mainframe.h"
 #include "shell/pudmapview.h"
@@ -110,6 +113,21 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
               frame.MapView().PictureSide() * 7 * 24 / 768);
 }
 
+TEST_F(SaveGifCommandTest, ScreenSizeIsTheSideShown) {
+    CPudMapView& view = frame.MapView();
+    for (const double steps : {0.0, 1.0, 3.0}) {
+        view.ZoomToFit();
+        view.ZoomBy(steps, QPoint());
+        const int side = ScreenSizeSide(view.ShownPictureSide());
+        ASSERT_GT(side, 0);
+        const std::string path = (dir.Path() / ("zoom" + std::to_string(side) + ".gif")).string();
+        ut.dialogs->saveGifAnswers.push_back(path);
+        ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+        EXPECT_EQ(GifImageSize(test::ReadText(path)), std::make_pair(side, side)) << steps;
+    }
+    EXPECT_GT(view.PictureSide(), view.FitSide());
+}
+
 TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
     const std::string bmp = (dir.Path() / "picture.bmp").string();
     ut.dialogs->saveGifAnswers.push_back(bmp);
@@ -123,6 +141,24 @@ TEST_F(SaveGifCommandTest, NameOrExistingFileChoosesTheFormat) {
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
     EXPECT_EQ(test::ReadText(disguised).substr(0, 2), "BM");
     EXPECT_TRUE(ut.dialogs->messages.empty());
+}
+
+TEST_F(SaveGifCommandTest, ANameEndingInPngWritesThePictureAsPng) {
+    SetSaveGifSizeChoice(kGif128);
+    const std::string gifPath = (dir.Path() / "same.gif").string();
+    const std::string pngPath = (dir.Path() / "Same.PNG").string();
+    for (const std::string& path : {gifPath, pngPath}) {
+        ut.dialogs->saveGifAnswers.push_back(path);
+        ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
+    }
+    EXPECT_TRUE(ut.dialogs->messages.empty());
+    const auto gif = Picture::CreateOfType(PictureFileType::kGif, gifPath.c_str());
+    ASSERT_TRUE(gif && gif->Load(nullptr, 0));
+    const gfx::Surface expected = gif->ToSurface();
+    const std::optional<test::DecodedPng> png = test::DecodePng(test::ReadBytes(pngPath));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 128);
+    EXPECT_TRUE(test::ShowsSameColours(*png, expected));
 }
 
 TEST_F(SaveGifCommandTest, UnknownKindOfFileAndCancelWriteNothing) {
