@@ -70,7 +70,7 @@ private:
 
 int RunCatalog(const std::vector<std::string>& args) {
     enum { kHelp, kOutput, kTitle, kJobs };
-    static constexpr OptionSpec kOptions[] = {
+    static constexpr AcceptedOption kOptions[] = {
         {kHelp, "h", "help", false},
         {kOutput, "o", "output", true},
         {kTitle, "", "title", true},

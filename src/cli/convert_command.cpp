@@ -27,7 +27,7 @@ constexpr const char* kConvertUsage =
 
 int RunConvert(const std::vector<std::string>& args) {
     enum { kHelp };
-    static constexpr OptionSpec kOptions[] = {{kHelp, "h", "help", false}};
+    static constexpr AcceptedOption kOptions[] = {{kHelp, "h", "help", false}};
     const ParsedArgs parsed = ParseArgs(args, kOptions);
     if (!parsed.Ok()) return UsageError("convert", parsed.error, kConvertUsage);
     if (parsed.Has(kHelp)) {

@@ -37,7 +37,7 @@ void WriteLine(const std::string& line) {
 
 int RunInfo(const std::vector<std::string>& args) {
     enum { kHelp, kJson, kRecursive };
-    static constexpr OptionSpec kOptions[] = {
+    static constexpr AcceptedOption kOptions[] = {
         {kHelp, "h", "help", false},
         {kJson, "", "json", false},
         {kRecursive, "r", "recursive", false},

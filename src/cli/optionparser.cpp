@@ -8,15 +8,15 @@ namespace tarnwick::cli {
 
 namespace {
 
-const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name) {
-    for (const OptionSpec& spec : specs)
-        if (!spec.longName.empty() && spec.longName == name) return &spec;
+const AcceptedOption* FindLong(std::span<const AcceptedOption> accepted, std::string_view name) {
+    for (const AcceptedOption& candidate : accepted)
+        if (!candidate.longName.empty() && candidate.longName == name) return &candidate;
     return nullptr;
 }
 
-const OptionSpec* FindShort(std::span<const OptionSpec> specs, char letter) {
-    for (const OptionSpec& spec : specs)
-        if (spec.shortName.size() == 1 && spec.shortName[0] == letter) return &spec;
+const AcceptedOption* FindShort(std::span<const AcceptedOption> accepted, char letter) {
+    for (const AcceptedOption& candidate : accepted)
+        if (candidate.shortName.size() == 1 && candidate.shortName[0] == letter) return &candidate;
     return nullptr;
 }
 
@@ -28,7 +28,7 @@ bool ParsedArgs::Has(int id) const {
     return false;
 }
 
-ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const AcceptedOption> accepted) {
     ParsedArgs parsed;
     bool optionsDone = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -41,37 +41,37 @@ ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSp
             optionsDone = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const AcceptedOption* match = nullptr;
         std::string spelled;
         std::string value;
         bool hasInlineValue = false;
         if (arg[1] == '-') {
             const size_t equals = arg.find('=');
             spelled = arg.substr(0, equals);
-            spec = FindLong(specs, std::string_view(spelled).substr(2));
+            match = FindLong(accepted, std::string_view(spelled).substr(2));
             if (equals != std::string::npos) {
                 hasInlineValue = true;
                 value = arg.substr(equals + 1);
             }
         } else {
             spelled = arg.substr(0, 2);
-            spec = FindShort(specs, arg[1]);
+            match = FindShort(accepted, arg[1]);
             // "-s256": the rest of the word is the value of an option that takes one.
             if (arg.size() > 2) {
-                if (spec && spec->takesValue) {
+                if (match && match->takesValue) {
                     hasInlineValue = true;
                     value = arg.substr(2);
                 } else {
-                    spec = nullptr;
+                    match = nullptr;
                     spelled = arg;
                 }
             }
         }
-        if (!spec) {
+        if (!match) {
             parsed.error = "unknown option '" + spelled + "'";
             return parsed;
         }
-        if (spec->takesValue && !hasInlineValue) {
+        if (match->takesValue && !hasInlineValue) {
             if (i + 1 >= args.size()) {
                 parsed.error = "option '" + spelled + "' needs a value";
                 return parsed;
@@ -79,11 +79,11 @@ ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSp
             // The next word is the value even when it starts with a dash, so
             // "-o -" names standard output.
             value = args[++i];
-        } else if (!spec->takesValue && hasInlineValue) {
+        } else if (!match->takesValue && hasInlineValue) {
             parsed.error = "option '" + spelled + "' takes no value";
             return parsed;
         }
-        parsed.options.push_back({spec->id, std::move(value), std::move(spelled)});
+        parsed.options.push_back({match->id, std::move(value), std::move(spelled)});
     }
     return parsed;
 }

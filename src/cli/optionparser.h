@@ -10,7 +10,7 @@ namespace tarnwick::cli {
 // One option a command accepts. Either name may be empty: `shortName` is the
 // letter after a single dash ("o" for -o), `longName` the word after two dashes
 // ("output" for --output). `id` is the command's own code for it.
-struct OptionSpec {
+struct AcceptedOption {
     int id = 0;
     std::string_view shortName;
     std::string_view longName;
@@ -37,10 +37,10 @@ struct ParsedArgs {
     bool Has(int id) const;
 };
 
-// Splits `args` (the words after the command name) by `specs`. A word that
+// Splits `args` (the words after the command name) by `accepted`. A word that
 // looks like an option but names none of them, an option missing its value, or
 // a value given to an option that takes none, is reported in `error`.
-ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSpec> specs);
+ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const AcceptedOption> accepted);
 
 // Prints "tarnwick-cli COMMAND: PROBLEM", a blank line and `usage` on stderr and
 // returns the exit status of a usage error.

@@ -41,7 +41,7 @@ int Usage(const std::string& problem) {
 
 int RunPicture(const std::vector<std::string>& args) {
     enum { kHelp, kOutput, kFormat, kSize, kMarkers, kScheme };
-    static constexpr OptionSpec kOptions[] = {
+    static constexpr AcceptedOption kOptions[] = {
         {kHelp, "h", "help", false}, {kOutput, "o", "output", true},  {kFormat, "", "format", true},
         {kSize, "", "size", true},   {kMarkers, "", "markers", true}, {kScheme, "", "scheme", true},
     };

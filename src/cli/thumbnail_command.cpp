@@ -38,7 +38,7 @@ int Usage(const std::string& problem) {
 
 int RunThumbnail(const std::vector<std::string>& args) {
     enum { kHelp, kSize };
-    static constexpr OptionSpec kOptions[] = {
+    static constexpr AcceptedOption kOptions[] = {
         {kHelp, "h", "help", false},
         {kSize, "s", "size", true},
     };

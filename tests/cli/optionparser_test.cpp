@@ -9,7 +9,7 @@ namespace tarnwick::cli {
 namespace {
 
 enum { kHelp, kJson, kOutput, kSize };
-constexpr OptionSpec kOptions[] = {
+constexpr AcceptedOption kOptions[] = {
     {kHelp, "h", "help", false},
     {kJson, "", "json", false},
     {kOutput, "o", "output", true},
