@@ -1,6 +1,7 @@
 #include "imaging/pngwriter.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -56,15 +57,35 @@ bool WriteImage(PngWrite& write, const gfx::Surface& picture, int paletteSize, P
         colours[i] = {c.r, c.g, c.b};
     }
     png_set_PLTE(write.png, write.info, colours, paletteSize);
-    // Level 1 matches runs of map colour almost as well as 9 on these
-    // pictures, in a fraction of the time.
-    png_set_compression_level(write.png, effort == PngEffort::Smallest ? 9 : 1);
-    png_set_compression_mem_level(write.png, 9);
-    png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // Map pictures are scaled up, so most rows repeat the row above. Such a
+    // row goes out Up-filtered (all zeros, which deflate turns into almost
+    // nothing at once); every other row goes out unfiltered, since differences
+    // of palette indices mean nothing and only enlarge the data. Level 8 is
+    // within a few per cent of 9 on these pictures at a fraction of the time
+    // (level 9 walks very long match chains in such repetitive data); the
+    // quick effort only looks for runs.
+    if (effort == PngEffort::Smallest) {
+        png_set_compression_level(write.png, 8);
+    } else {
+        png_set_compression_level(write.png, 1);
+        png_set_compression_strategy(write.png, Z_RLE);
+    }
+    // Up must be allowed from the first row on for libpng to keep the row
+    // above; from the second row on each row gets the one filter chosen.
+    png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_UP);
     png_write_info(write.png, write.info);
     // Rows hold one index per byte; libpng packs them to the bit depth.
     if (bitDepth < 8) png_set_packing(write.png);
-    for (int y = 0; y < picture.Height(); ++y) png_write_row(write.png, picture.Row(y));
+    const size_t width = static_cast<size_t>(picture.Width());
+    for (int y = 0; y < picture.Height(); ++y) {
+        const uint8_t* row = picture.Row(y);
+        if (y > 0) {
+            const bool repeats = std::equal(row, row + width, picture.Row(y - 1));
+            png_set_filter(write.png, PNG_FILTER_TYPE_BASE,
+                           repeats ? PNG_FILTER_UP : PNG_FILTER_NONE);
+        }
+        png_write_row(write.png, row);
+    }
     png_write_end(write.png, nullptr);
     return true;
 }

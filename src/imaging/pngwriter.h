@@ -8,16 +8,17 @@ namespace tarnwick {
 // Writes `picture` into `sink` as an indexed-colour PNG: each pixel keeps its
 // palette index, and the palette holds the picture's colours up to the highest
 // index any pixel uses. Pictures that use only the first 2, 4 or 16 entries are
-// stored at 1, 2 or 4 bits per pixel. Settings favour small files: maximum
-// compression, no row filters (which only enlarge indexed pictures).
+// stored at 1, 2 or 4 bits per pixel. Settings favour small files: a row that
+// repeats the row above is Up-filtered, every other row left unfiltered, and
+// zlib works near its hardest.
 // Returns false, having written part of a file at most, when the picture is
 // empty or larger than PNG allows, or when the sink refuses bytes.
 bool EncodePng(const gfx::Surface& picture, ByteSink& sink);
 
 // How hard the encoder works at making the file small.
 enum class PngEffort {
-    Smallest,  // maximum compression, as EncodePng without an effort uses
-    Quick,     // a fast zlib level: a little larger, many times quicker, for
+    Smallest,  // near-maximum compression, as EncodePng without an effort uses
+    Quick,     // runs only: a little larger, many times quicker, for
                // writers of many pictures at once
 };
 bool EncodePng(const gfx::Surface& picture, ByteSink& sink, PngEffort effort);

@@ -14,9 +14,9 @@
 namespace tarnwick {
 namespace {
 
-std::vector<uint8_t> Encode(const gfx::Surface& picture) {
+std::vector<uint8_t> Encode(const gfx::Surface& picture, PngEffort effort = PngEffort::Smallest) {
     VectorSink sink;
-    EXPECT_TRUE(EncodePng(picture, sink));
+    EXPECT_TRUE(EncodePng(picture, sink, effort));
     return sink.data;
 }
 
@@ -65,22 +65,24 @@ TEST(PngWriter, RoundTripsEveryPixelAndPaletteEntry) {
         {"all 256", test::MakeSurface(256, 3, [](int x, int y) { return (x + y) % 256; }), 8},
         {"runs", test::RunsSurface(333, 211, 90, 12, 7), 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<test::DecodedPng> png = test::DecodePng(Encode(c.picture));
-        ASSERT_TRUE(png.has_value());
-        EXPECT_EQ(png->width, c.picture.Width());
-        EXPECT_EQ(png->height, c.picture.Height());
-        EXPECT_EQ(png->bitDepth, c.bitDepth);
-        const std::vector<uint8_t> indices = test::PixelsOf(c.picture);
-        EXPECT_EQ(png->indices, indices);
-        const int used = *std::max_element(indices.begin(), indices.end()) + 1;
-        ASSERT_EQ(png->palette.size(), static_cast<size_t>(used));
-        for (int i = 0; i < used; ++i)
-            EXPECT_EQ(png->palette[static_cast<size_t>(i)],
-                      c.picture.Palette()[static_cast<size_t>(i)])
-                << "entry " << i;
-    }
+    for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(effort == PngEffort::Smallest ? "smallest" : "quick");
+            const std::optional<test::DecodedPng> png = test::DecodePng(Encode(c.picture, effort));
+            ASSERT_TRUE(png.has_value());
+            EXPECT_EQ(png->width, c.picture.Width());
+            EXPECT_EQ(png->height, c.picture.Height());
+            EXPECT_EQ(png->bitDepth, c.bitDepth);
+            const std::vector<uint8_t> indices = test::PixelsOf(c.picture);
+            EXPECT_EQ(png->indices, indices);
+            const int used = *std::max_element(indices.begin(), indices.end()) + 1;
+            ASSERT_EQ(png->palette.size(), static_cast<size_t>(used));
+            for (int i = 0; i < used; ++i)
+                EXPECT_EQ(png->palette[static_cast<size_t>(i)],
+                          c.picture.Palette()[static_cast<size_t>(i)])
+                    << "entry " << i;
+        }
 }
 
 class RefusingSink final : public ByteSink {
