@@ -1,5 +1,7 @@
-// Fills the map list for 10,000 maps (links to the bundled samples, all four
-// sizes) while the window's thread keeps a 5 ms heartbeat: reports the time to
+// Browses a folder of 10,000 maps (links to the bundled samples, all four
+// sizes) as a drop or the command line does: the document takes the list and
+// shows the first map, and the map list fills, while the window's thread
+// keeps a 5 ms heartbeat. Reports the time to
 // fill, the longest gap between beats (the stall a user would feel, which on a
 // busy machine includes waiting for a core) and the most processor time the
 // window's thread spent between two beats (the stall its own work causes).
@@ -133,7 +135,8 @@ void FillMapList(benchmark::State& state) {
         clock.start();
         sinceBeat.start();
         heartbeat.start();
-        model.SetFiles(folder.Paths());
+        doc.BrowseFiles(folder.Paths());
+        panel.SyncWithDocument();
         beat();
         while (model.PendingCount() > 0) app.processEvents(QEventLoop::WaitForMoreEvents, 50);
         heartbeat.stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ inline constexpr const char* kMsgTooManyFiles = "Too Many Files Selected";
 // Bytes the selection may take: the directory and every name, each with its
 // terminator, plus the closing terminator.
 inline constexpr size_t kBrowseNameCapacity = 10000;
+
+// Files one browse list may hold: the document counts them in 16 bits.
+inline constexpr size_t kMaxBrowseFiles = 65535;
 
 // Turns what the user marked in the Browse dialog into the ordered list of full
 // paths the document walks through.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <numeric>
 
+#include "base/namecompare.h"
 #include "document/infofile.h"
 
 namespace tarnwick {
@@ -102,11 +102,24 @@ void CTarnwickDoc::OnBrowse() {
 }
 
 void CTarnwickDoc::Browse(const std::optional<BrowseSelection>& selection) {
-    m_browseList.clear();
-    if (selection) CBrowseDialog(m_shell).AddSelection(*selection, m_browseList);
-    // The dialog's capacity keeps a selection far below the counter's range.
-    const size_t limit = std::numeric_limits<uint16_t>::max();
-    if (m_browseList.size() > limit) m_browseList.resize(limit);
+    BrowseList list;
+    if (selection) CBrowseDialog(m_shell).AddSelection(*selection, list);
+    StartBrowsing(std::move(list));
+}
+
+void CTarnwickDoc::BrowseFiles(std::vector<std::string> paths) {
+    std::erase(paths, std::string());
+    if (paths.size() > kMaxBrowseFiles) {
+        m_shell.ShowMessage(kMsgTooManyFiles);
+        paths.clear();
+    }
+    // The order the dialog's list has; equal names keep the order given.
+    std::stable_sort(paths.begin(), paths.end(), base::NameLess);
+    StartBrowsing(std::move(paths));
+}
+
+void CTarnwickDoc::StartBrowsing(BrowseList list) {
+    m_browseList = std::move(list);
     m_nBrowseCount = static_cast<uint16_t>(m_browseList.size());
     ++m_browseGeneration;
     m_navigationOrder.resize(m_nBrowseCount);

@@ -77,8 +77,13 @@ public:
     void OnBrowse();
     // Replaces the browse list with the files of `selection` in name order and
     // shows the first; nothing chosen (nullopt, Cancel) leaves no browse list.
-    // Drops and the command line browse through here without a dialog.
+    // The dialog's name buffer bounds the selection (see CBrowseDialog).
     void Browse(const std::optional<BrowseSelection>& selection);
+    // Browses `paths` (full paths) in the same name order without a dialog, as
+    // drops and the command line do: no name buffer bounds them, so a folder
+    // of many thousand maps can be browsed. More than kMaxBrowseFiles shows
+    // kMsgTooManyFiles and leaves no browse list.
+    void BrowseFiles(std::vector<std::string> paths);
     void OnNavigateFirst();
     void OnNavigateLast();
     void OnNavigateNext();
@@ -163,6 +168,7 @@ private:
     std::optional<size_t> NavigationPosition() const;
     // Moves to `index` and loads it: the common end of every navigation.
     void NavigateTo(uint16_t index);
+    void StartBrowsing(BrowseList list);
 
     ShellServices& m_shell;
     std::string m_strTitle = kUntitled;

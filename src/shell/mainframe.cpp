@@ -404,11 +404,11 @@ OpenOutcome CMainFrame::OpenPath(const std::string& path, bool fromRecentList) {
 }
 
 void CMainFrame::BrowsePaths(const std::vector<std::string>& paths) {
-    QStringList files;
+    std::vector<std::string> files;
+    files.reserve(paths.size());
     for (const std::string& path : paths)
-        files.push_back(QFileInfo(FromLocalPath(path)).absoluteFilePath());
-    const QString directory = files.isEmpty() ? QString() : QFileInfo(files.front()).absolutePath();
-    m_doc->Browse(MakeBrowseSelection(directory, files));
+        files.push_back(ToLocalPath(QFileInfo(FromLocalPath(path)).absoluteFilePath()));
+    m_doc->BrowseFiles(std::move(files));
     UpdateCommandUI();
 }
 

@@ -177,19 +177,30 @@ TEST(TarnwickDocTest, BrowseLoadsTheFirstFileInNameOrder) {
 }
 
 // Drops and the command line hand the document their files: no dialog runs,
-// and the files are browsed as a pick from the dialog would be.
-TEST(TarnwickDocTest, BrowsesAGivenSelectionWithoutTheDialog) {
+// the files are browsed in the dialog's name order, and the dialog's name
+// buffer does not bound them; only the 16-bit count does.
+TEST(TarnwickDocTest, BrowsesGivenFilesWithoutTheDialog) {
     World w;
-    w.doc.Browse(BrowseSelection{w.dir.Path().string(), {"c.pud", "a.pud"}});
+    w.doc.BrowseFiles({w.Path("c.pud"), w.Path("a.pud")});
     EXPECT_EQ(w.doc.GetBrowseList(), (std::vector<std::string>{w.Path("a.pud"), w.Path("c.pud")}));
     EXPECT_EQ(w.ShownWidth(), 32);
     EXPECT_EQ(w.shell.Take(),
               (Calls{"wait on", "clear text pane", "wait off", "caption a.pud", "invalidate all"}));
 
-    w.doc.Browse(BrowseSelection{"/maps", {std::string(kBrowseNameCapacity, 'n')}});
+    std::vector<std::string> many = {w.Path("A.pud")};
+    for (int i = 0; i < 3000; ++i) many.push_back(w.Path("m" + std::to_string(i) + ".pud"));
+    many.push_back(w.Path("a.pud"));
+    w.doc.BrowseFiles(many);
+    EXPECT_EQ(w.doc.GetBrowseCount(), 3002);
+    // Names equal but for case keep the order given.
+    EXPECT_EQ(w.doc.GetBrowseList()[0], w.Path("A.pud"));
+    EXPECT_EQ(w.doc.GetBrowseList()[1], w.Path("a.pud"));
+
+    many.resize(kMaxBrowseFiles + 1, w.Path("a.pud"));
+    w.shell.Take();
+    w.doc.BrowseFiles(many);
     EXPECT_EQ(w.shell.Take(), (Calls{std::string("message ") + kMsgTooManyFiles}));
     EXPECT_EQ(w.doc.GetBrowseCount(), 0);
-    EXPECT_EQ(w.ShownWidth(), 32);
 }
 
 TEST(TarnwickDocTest, CancelOrOverflowEndsBrowsingAndKeepsTheMap) {

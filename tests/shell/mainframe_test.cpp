@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -551,6 +553,21 @@ TEST_F(MainFrameTest, DroppedFilesOpenInTheOrderDelivered) {
     drop({folder.Path().string()});
     EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 2");
     EXPECT_EQ(frame.windowTitle(), "M1.PUD - Tarnwick");
+
+    // A folder is browsed whole however many names it holds: the Browse
+    // dialog's name buffer (10,000 bytes) does not bound it.
+    const TempDir large;
+    const test::Bytes map = SmallMap();
+    for (int i = 0; i < 400; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "a-map-with-a-rather-long-name-%04d.pud", i);
+        large.Write(name, map);
+    }
+    const size_t messages = dialogs.messages.size();
+    drop({large.Path().string()});
+    EXPECT_EQ(dialogs.messages.size(), messages);
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 400");
+    EXPECT_EQ(frame.windowTitle(), "a-map-with-a-rather-long-name-0000.pud - Tarnwick");
 }
 
 }  // namespace
