@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -78,6 +79,16 @@ private:
 bool IsDirectory(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+Status MakeDirectories(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (!error) return {};
+    // The library says "File exists" when a file holds the name of a folder
+    // to be made; the user needs to hear that it is not a folder.
+    if (error == std::errc::file_exists) return OsError(path, ENOTDIR);
+    return OsError(path, error.value());
 }
 
 std::vector<FoundFile> FindFiles(const std::vector<std::string>& operands, bool recursive,

@@ -34,4 +34,8 @@ std::vector<FoundFile> FindFiles(const std::vector<std::string>& operands, bool 
 // True when `path` names a directory (following links).
 bool IsDirectory(const std::string& path);
 
+// Makes the directory `path` and any missing parent. An existing directory is
+// fine; a file in the way is "Not a directory", naming `path`.
+Status MakeDirectories(const std::string& path);
+
 }  // namespace tarnwick::base

@@ -12,7 +12,6 @@
 #include <set>
 #include <thread>
 
-#include "base/atomicsave.h"
 #include "base/filetree.h"
 #include "catalog/assets.h"
 #include "catalog/catalogfiles.h"
@@ -83,7 +82,7 @@ void MarkDuplicates(std::vector<CatalogRow>& rows, size_t& duplicates) {
 
 // Removes the folders of maps that are no longer in the tree: only folders
 // the catalogue made (those holding its stamp), never anything else.
-size_t RemoveStaleFolders(const std::string& outDir, const std::set<std::string>& keys) {
+size_t RemoveStaleFolders(const std::string& outDir, const std::set<std::string_view>& keys) {
     size_t removed = 0;
     std::error_code error;
     for (fs::directory_iterator it(outDir + "/maps", error), end; !error && it != end;
@@ -98,32 +97,16 @@ size_t RemoveStaleFolders(const std::string& outDir, const std::set<std::string>
 }
 
 // maps.json, streamed out map by map (a large tree does not fit in memory as
-// one text) and replaced only when its digest changes.
+// one text) and replaced only when it changes.
 base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
                            const std::vector<CatalogRow>& rows) {
-    const std::string path = outDir + "/maps.json";
-    Sha256 oldDigest;
-    bool haveOld = false;
-    if (std::FILE* old = std::fopen(path.c_str(), "rb")) {
-        uint8_t chunk[64 * 1024];
-        size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, old)) > 0)
-            oldDigest.Update(std::span<const uint8_t>(chunk, got));
-        haveOld = std::ferror(old) == 0;
-        std::fclose(old);
-    }
-    base::AtomicFile file;
-    if (base::Status opened = file.Open(path); !opened) return opened;
-    Sha256 newDigest;
-    auto put = [&](std::string_view text) {
-        newDigest.Update(text);
-        return file.Write(text.data(), text.size());
-    };
+    StreamedSave file;
+    if (base::Status opened = file.Open(outDir + "/maps.json"); !opened) return opened;
     const auto dump = [](const Json& j) {
         return j.dump(-1, ' ', false, Json::error_handler_t::replace);
     };
-    (void)put("{\"schemaVersion\":" + std::to_string(kMapsJsonSchemaVersion) +
-              ",\"title\":" + dump(title) + ",\"maps\":[");
+    file.Put("{\"schemaVersion\":" + std::to_string(kMapsJsonSchemaVersion) +
+             ",\"title\":" + dump(title) + ",\"maps\":[");
     bool first = true;
     for (const CatalogRow& row : rows) {
         if (!row.isMap) continue;
@@ -131,40 +114,42 @@ base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
         if (!fragment || fragment->size() < 2 || fragment->back() != '}')
             return base::Error(base::ErrorKind::Io, outDir + "/maps/" + row.key + "/map.json",
                                "the map's JSON went missing while the catalogue was written");
-        (void)put(first ? "\n" : ",\n");
+        file.Put(first ? "\n" : ",\n");
         first = false;
-        (void)put(std::string_view(*fragment).substr(0, fragment->size() - 1));
-        (void)put(",\"duplicateOf\":" +
-                  (row.duplicateOf.empty() ? std::string("null") : dump(row.duplicateOf)) + "}");
+        file.Put(std::string_view(*fragment).substr(0, fragment->size() - 1));
+        file.Put(",\"duplicateOf\":" +
+                 (row.duplicateOf.empty() ? std::string("null") : dump(row.duplicateOf)) + "}");
     }
-    (void)put("\n],\"unreadable\":[");
+    file.Put("\n],\"unreadable\":[");
     first = true;
     for (const CatalogRow& row : rows) {
         if (row.isMap) continue;
-        (void)put(first ? "\n" : ",\n");
+        file.Put(first ? "\n" : ",\n");
         first = false;
-        (void)put(dump(
+        file.Put(dump(
             Json{{"path", row.path}, {"relativePath", row.relativePath}, {"error", row.error}}));
     }
-    const base::Status last = put("\n]}\n");
-    if (haveOld && oldDigest.HexDigest() == newDigest.HexDigest()) {
-        file.Discard();
-        return {};
-    }
-    if (!last) return last;
-    return file.Commit();
+    file.Put("\n]}\n");
+    return file.Finish();
+}
+
+base::Status WriteIndex(const std::string& outDir, const std::string& title,
+                        const std::vector<CatalogRow>& rows) {
+    StreamedSave file;
+    if (base::Status opened = file.Open(outDir + "/index.html"); !opened) return opened;
+    WriteIndexPage(title, rows, [&file](std::string_view text) { file.Put(text); });
+    return file.Finish();
 }
 
 }  // namespace
 
 base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
-    const std::vector<TreeFile> files = ListFiles(options.operands);
+    std::vector<TreeFile> files = ListFiles(options.operands);
     CatalogSummary summary;
     summary.files = files.size();
 
-    std::error_code made;
-    fs::create_directories(options.outDir + "/maps", made);
-    if (made) return base::Error(base::ErrorKind::Io, options.outDir, made.message());
+    if (base::Status made = base::MakeDirectories(options.outDir + "/maps"); !made)
+        return made.Err();
 
     MapEntryContext context{options.outDir, options.mapJson, GeneratorStamp()};
     std::vector<CatalogRow> rows(files.size());
@@ -207,8 +192,10 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
     for (std::thread& worker : workers) worker.join();
     if (failure) return *failure;
     if (options.progress) options.progress(done, files.size());
+    // The rows hold all that is needed from here on.
+    std::vector<TreeFile>().swap(files);
 
-    std::set<std::string> keys;
+    std::set<std::string_view> keys;
     for (const CatalogRow& row : rows) {
         if (!row.isMap) continue;
         ++summary.maps;
@@ -227,9 +214,7 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
     }
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
         return saved.Err();
-    if (base::Status saved = SaveIfChanged(options.outDir + "/index.html",
-                                           BuildIndexPage(options.title, rows), nullptr);
-        !saved)
+    if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved)
         return saved.Err();
     // Only once the new index no longer points at them.
     summary.removed = RemoveStaleFolders(options.outDir, keys);

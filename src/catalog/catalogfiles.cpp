@@ -1,6 +1,7 @@
 #include "catalog/catalogfiles.h"
 
-#include "base/atomicsave.h"
+#include <cstdio>
+
 #include "base/boundedread.h"
 
 namespace tarnwick::catalog {
@@ -18,6 +19,46 @@ base::Status SaveIfChanged(const std::string& path, std::string_view content, bo
     base::Status saved = base::SaveAtomically(path, content);
     if (saved && written != nullptr) *written = true;
     return saved;
+}
+
+namespace {
+
+// The digest of the file at `path`; nullopt when it cannot be read whole.
+std::optional<std::string> FileDigest(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    Sha256 digest;
+    uint8_t chunk[64 * 1024];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        digest.Update(std::span<const uint8_t>(chunk, got));
+    const bool whole = std::ferror(file) == 0;
+    std::fclose(file);
+    if (!whole) return std::nullopt;
+    return digest.HexDigest();
+}
+
+}  // namespace
+
+base::Status StreamedSave::Open(const std::string& path) {
+    oldDigest_ = FileDigest(path);
+    return file_.Open(path);
+}
+
+void StreamedSave::Put(std::string_view text) {
+    newDigest_.Update(text);
+    (void)file_.Write(text.data(), text.size());
+}
+
+base::Status StreamedSave::Finish(bool* written) {
+    if (written != nullptr) *written = false;
+    if (oldDigest_ && *oldDigest_ == newDigest_.HexDigest()) {
+        file_.Discard();
+        return {};
+    }
+    base::Status committed = file_.Commit();
+    if (committed && written != nullptr) *written = true;
+    return committed;
 }
 
 }  // namespace tarnwick::catalog

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/atomicsave.h"
 #include "base/result.h"
+#include "catalog/sha256.h"
 
 namespace tarnwick::catalog {
 
@@ -16,5 +18,24 @@ std::optional<std::string> ReadSmallFile(const std::string& path);
 // that, so a rerun over an unchanged tree leaves every file (and its time
 // stamp) alone. `written` tells whether the file was replaced.
 base::Status SaveIfChanged(const std::string& path, std::string_view content, bool* written);
+
+// Saves a file given piece by piece, atomically, and replaces the old file only
+// when the content differs. Old and new are compared by digest, so neither has
+// to fit in memory: a large tree's index and maps.json are written this way.
+class StreamedSave {
+public:
+    // Starts the new version of `path` (and reads the old one's digest).
+    base::Status Open(const std::string& path);
+    // Appends text; the first failure is kept and returned by Finish.
+    void Put(std::string_view text);
+    // Makes the new content the file's when it differs from the old, else
+    // leaves the old file untouched. `written` tells whether it was replaced.
+    base::Status Finish(bool* written = nullptr);
+
+private:
+    base::AtomicFile file_;
+    Sha256 newDigest_;
+    std::optional<std::string> oldDigest_;
+};
 
 }  // namespace tarnwick::catalog

@@ -66,7 +66,8 @@ void AppendRow(std::string& html, const CatalogRow& row) {
 
 }  // namespace
 
-std::string BuildIndexPage(const std::string& title, const std::vector<CatalogRow>& rows) {
+void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& rows,
+                    const std::function<void(std::string_view)>& put) {
     std::set<std::pair<int, std::string>> sizes, players, terrains;
     size_t maps = 0;
     for (const CatalogRow& row : rows) {
@@ -116,22 +117,33 @@ std::string BuildIndexPage(const std::string& title, const std::vector<CatalogRo
                 "</button></th>";
     }
     html += "</tr>\n</thead>\n<tbody>\n";
-    for (const CatalogRow& row : rows)
-        if (row.isMap) AppendRow(html, row);
+    // Handed on every few dozen rows: large pieces, a small buffer.
+    const auto handOnLargePiece = [&html, &put] {
+        if (html.size() < 64 * 1024) return;
+        put(html);
+        html.clear();
+    };
+    for (const CatalogRow& row : rows) {
+        if (!row.isMap) continue;
+        AppendRow(html, row);
+        handOnLargePiece();
+    }
     html += "</tbody>\n</table>\n</div>\n";
     if (maps != rows.size()) {
         html +=
             "<section id=\"unreadable\">\n<h2>Files that are not maps or cannot be "
             "read</h2>\n<ul>\n";
         for (const CatalogRow& row : rows)
-            if (!row.isMap)
+            if (!row.isMap) {
                 html += "<li><span class=\"path\">" + EscapeHtml(row.relativePath) +
                         "</span>: <span class=\"reason\">" + EscapeHtml(row.error) +
                         "</span></li>\n";
+                handOnLargePiece();
+            }
         html += "</ul>\n</section>\n";
     }
     html += "</main>\n<script src=\"index.js\"></script>\n</body>\n</html>\n";
-    return html;
+    put(html);
 }
 
 }  // namespace tarnwick::catalog

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/boundedread.h"
+#include "base/filetree.h"
 #include "catalog/catalogfiles.h"
 #include "catalog/htmltext.h"
 #include "catalog/mappage.h"
@@ -152,9 +153,7 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
                         {"allUnits", url + kUnitsPictureFile}};
     FillRow(json, row);
 
-    std::error_code made;
-    fs::create_directories(folder, made);
-    if (made) return base::Error(base::ErrorKind::Io, folder, made.message());
+    if (base::Status made = base::MakeDirectories(folder); !made) return made.Err();
 
     const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
     MapPageContent page;

@@ -1,7 +1,10 @@
 // Runs tarnwick-cli catalog over a small tree made here and checks what it
-// writes: maps.json, the pages, the escaping of texts from the maps, and that
-// a second run over the same tree leaves every file alone.
+// writes: maps.json, the pages, the escaping of texts from the maps, that a
+// second run over the same tree leaves every file alone, and that a failed or
+// interrupted run leaves the catalogue before it usable.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +13,10 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "gzipbytes.h"
 #include "pudbuilder.h"
@@ -18,6 +24,8 @@
 
 namespace tarnwick {
 namespace {
+
+extern "C" char** environ;
 
 namespace fs = std::filesystem;
 using test::Bytes;
@@ -44,6 +52,47 @@ std::map<std::string, std::pair<int64_t, ino_t>> Snapshot(const fs::path& root) 
             int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec, info.st_ino};
     }
     return files;
+}
+
+// A relative URL from a page as a file path: entities and %-escapes undone.
+std::string UrlPath(std::string url) {
+    for (size_t at; (at = url.find("&amp;")) != std::string::npos;) url.replace(at, 5, "&");
+    std::string path;
+    for (size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    return path;
+}
+
+// What a reader of the catalogue at `root` would miss: every file that
+// index.html, maps.json or a map's page points at must be there, and no
+// half-written file (a hidden temporary one) may be left beside them.
+std::vector<std::string> BrokenLinks(const fs::path& root) {
+    std::vector<std::string> broken;
+    const std::regex link(R"re((?:href|src)="([^"#:]+)")re");
+    auto check = [&](const fs::path& page) {
+        const std::string html = test::ReadText(page.string());
+        for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
+            const fs::path target = page.parent_path() / UrlPath((*it)[1].str());
+            if (!fs::exists(target)) broken.push_back(page.string() + " -> " + (*it)[1].str());
+        }
+    };
+    check(root / "index.html");
+    const Json site = Json::parse(test::ReadText((root / "maps.json").string()));
+    for (const Json& map : site["maps"]) {
+        check(root / map["page"].get<std::string>());
+        if (!fs::exists(root / map["thumbnail"].get<std::string>()))
+            broken.push_back("maps.json -> " + map["thumbnail"].get<std::string>());
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().filename().string().front() == '.')
+            broken.push_back("left behind: " + entry.path().string());
+    return broken;
 }
 
 class CatalogCommand : public testing::Test {
@@ -148,6 +197,80 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
     const std::string kept = a["thumbnail"].get<std::string>();
     EXPECT_EQ(after.at(kept), before.at(kept));
     EXPECT_NE(after.at("maps.json"), before.at("maps.json"));
+}
+
+// A file the catalogue cannot write fails the run with the file's name and
+// reason; what was there before stays.
+TEST_F(CatalogCommand, AFailedWriteSaysWhichFileAndKeepsTheCatalogue) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const std::string index = test::ReadText((out_ / "index.html").string());
+
+    // A map's folder that cannot be written: its folder name is taken by a file.
+    Write("a.pud", Map("Changed", 32, 2, 4));
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    const fs::path folder =
+        out_ / fs::path(site["maps"][0]["page"].get<std::string>()).parent_path();
+    fs::remove_all(folder);
+    Write("../blocker", Bytes{'x'});
+    fs::rename(dir_ / "blocker", folder);
+    EXPECT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 1);
+    EXPECT_NE(err_.find(folder.filename().string()), std::string::npos) << err_;
+    EXPECT_NE(err_.find("Not a directory"), std::string::npos) << err_;
+    EXPECT_EQ(test::ReadText((out_ / "index.html").string()), index);
+
+    // The output named is a file.
+    const fs::path file = dir_ / "plain";
+    Write("../plain", Bytes{'x'});
+    EXPECT_EQ(Catalog({tree_.string(), "-o", file.string()}), 1);
+    EXPECT_NE(err_.find(file.string()), std::string::npos) << err_;
+    EXPECT_EQ(test::ReadText(file.string()), "x");
+}
+
+// Ctrl+C in the middle of a run over a changed tree: the catalogue before it
+// stays whole (its index is written last) and no temporary file is left.
+TEST_F(CatalogCommand, AnInterruptedRunLeavesTheCatalogueUsable) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const std::string index = test::ReadText((out_ / "index.html").string());
+    ASSERT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+
+    // Enough new maps that the run is still going when it is interrupted.
+    fs::create_directories(tree_ / "many");
+    for (int i = 0; i < 400; ++i)
+        Write("many/m" + std::to_string(i) + ".pud", Map("Many", 128, 2, static_cast<uint16_t>(i)));
+    const std::set<std::string> before = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(out_ / "maps"))
+            names.insert(entry.path().filename().string());
+        return names;
+    }();
+
+    std::vector<std::string> words = {TARNWICK_CLI, "catalog", tree_.string(), "-o", out_.string(),
+                                      "--jobs",     "2"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, TARNWICK_CLI, nullptr, nullptr, argv.data(), environ), 0);
+    // Interrupt once the run has written the first new map's folder.
+    bool started = false;
+    for (int wait = 0; wait < 20000 && !started; ++wait) {
+        for (const auto& entry : fs::directory_iterator(out_ / "maps"))
+            started = started || before.count(entry.path().filename().string()) == 0;
+        if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(started);
+    ::kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        GTEST_SKIP() << "the run ended before the interrupt reached it";
+    EXPECT_EQ(test::ReadText((out_ / "index.html").string()), index);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+
+    // The next run completes the catalogue.
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    EXPECT_EQ(Json::parse(test::ReadText((out_ / "maps.json").string()))["maps"].size(), 404u);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
 }
 
 TEST_F(CatalogCommand, RefusesBadUsage) {
