@@ -23,6 +23,7 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$scratch/maps"
 cp "$map" "$scratch/maps/a.pud"
 cp "$map" "$scratch/maps/B.PUD"
 cp "$map" "$scratch/maps/no-extension"
+gzip -c "$map" >"$scratch/maps/packed.Pud.gz"
 printf 'TYPE\012\000\000\000WAR2 MAP\000\000' >"$scratch/maps/header-only"
 printf 'not a map at all' >"$scratch/maps/text"
 
@@ -32,6 +33,7 @@ cases=(
     "B.PUD $type"
     "no-extension $type"
     "header-only $type"
+    "packed.Pud.gz $type-gzip"
 )
 for c in "${cases[@]}"; do
     read -r name want <<<"$c"
@@ -41,6 +43,8 @@ done
 got=$(xdg-mime query filetype "$scratch/maps/text")
 [ "$got" != "$type" ] || fail "a text file is taken for a map"
 
-got=$(xdg-mime query default $type)
-[ "$got" = io.github.tarnwick.Tarnwick.desktop ] || fail "maps open with '$got'"
+for t in $type $type-gzip; do
+    got=$(xdg-mime query default $t)
+    [ "$got" = io.github.tarnwick.Tarnwick.desktop ] || fail "$t opens with '$got'"
+done
 echo "maps are recognised and open with Tarnwick"

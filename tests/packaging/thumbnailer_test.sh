@@ -11,7 +11,7 @@ DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
 bin=$scratch/root/usr/bin
 entry=$scratch/root/usr/share/thumbnailers/tarnwick.thumbnailer
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-grep -qx 'MimeType=application/x-tarnwick-pud;' "$entry" || fail "the entry names no map type"
+grep -qx 'MimeType=application/x-tarnwick-pud;application/x-tarnwick-pud-gzip;' "$entry" || fail "the entry names no map type"
 
 # %s the size, %i the input (a local path; file managers that pass %u give a
 # file: URI, which the command takes as well), %o the output PNG.
