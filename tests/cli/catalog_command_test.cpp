@@ -13,7 +13,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -74,12 +73,19 @@ std::string UrlPath(std::string url) {
 // half-written file (a hidden temporary one) may be left beside them.
 std::vector<std::string> BrokenLinks(const fs::path& root) {
     std::vector<std::string> broken;
-    const std::regex link(R"re((?:href|src)="([^"#:]+)")re");
     auto check = [&](const fs::path& page) {
         const std::string html = test::ReadText(page.string());
-        for (std::sregex_iterator it(html.begin(), html.end(), link), end; it != end; ++it) {
-            const fs::path target = page.parent_path() / UrlPath((*it)[1].str());
-            if (!fs::exists(target)) broken.push_back(page.string() + " -> " + (*it)[1].str());
+        for (const std::string attribute : {" href=\"", " src=\""}) {
+            for (size_t at = html.find(attribute); at != std::string::npos;
+                 at = html.find(attribute, at + 1)) {
+                const size_t start = at + attribute.size();
+                const std::string url = html.substr(start, html.find('"', start) - start);
+                // Links out of the catalogue and within a page are not files.
+                if (url.empty() || url.find(':') != std::string::npos || url.front() == '#')
+                    continue;
+                if (!fs::exists(page.parent_path() / UrlPath(url)))
+                    broken.push_back(page.string() + " -> " + url);
+            }
         }
     };
     check(root / "index.html");
