@@ -39,19 +39,21 @@ struct TreeFile {
 // Relative paths unique across operands: with more than one folder, each path
 // starts with its folder's own name.
 std::vector<TreeFile> ListFiles(const std::vector<std::string>& operands) {
-    size_t folders = 0;
-    for (const std::string& operand : operands) folders += base::IsDirectory(operand) ? 1 : 0;
-    std::vector<TreeFile> files;
-    for (base::FoundFile& file : base::FindFiles(operands, true, IsMapFileName)) {
-        std::string relative = std::move(file.relative);
-        const std::string& operand = operands[file.operand];
-        if (folders > 1 && base::IsDirectory(operand)) {
-            fs::path root = fs::path(operand).lexically_normal();
+    std::vector<bool> isFolder;
+    for (const std::string& operand : operands) isFolder.push_back(base::IsDirectory(operand));
+    std::vector<std::string> prefix(operands.size());
+    if (std::count(isFolder.begin(), isFolder.end(), true) > 1) {
+        for (size_t i = 0; i < operands.size(); ++i) {
+            if (!isFolder[i]) continue;
+            fs::path root = fs::path(operands[i]).lexically_normal();
             if (!root.has_filename()) root = root.parent_path();
-            relative = root.filename().string() + "/" + relative;
+            prefix[i] = root.filename().string() + "/";
         }
-        files.push_back({std::move(file.path), std::move(relative), std::move(file.error)});
     }
+    std::vector<TreeFile> files;
+    for (base::FoundFile& file : base::FindFiles(operands, true, IsMapFileName))
+        files.push_back(
+            {std::move(file.path), prefix[file.operand] + file.relative, std::move(file.error)});
     return files;
 }
 
@@ -68,32 +70,27 @@ std::string GeneratorStamp() {
     return Sha256Hex(std::string("tarnwick " TARNWICK_VERSION "\n") + kMapFolderLayout);
 }
 
-void MarkDuplicates(std::vector<CatalogRow>& rows, size_t& duplicates) {
+void MarkDuplicates(std::vector<CatalogRow>& rows) {
     std::map<std::string, const CatalogRow*> first;
     for (CatalogRow& row : rows) {
         if (!row.isMap) continue;
         const auto [it, isNew] = first.emplace(row.sha256, &row);
-        if (!isNew) {
-            row.duplicateOf = it->second->relativePath;
-            ++duplicates;
-        }
+        if (!isNew) row.duplicateOf = it->second->relativePath;
     }
 }
 
 // Removes the folders of maps that are no longer in the tree: only folders
 // the catalogue made (those holding its stamp), never anything else.
-size_t RemoveStaleFolders(const std::string& outDir, const std::set<std::string_view>& keys) {
-    size_t removed = 0;
+void RemoveStaleFolders(const std::string& outDir, const std::set<std::string_view>& keys) {
     std::error_code error;
     for (fs::directory_iterator it(outDir + "/maps", error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (keys.count(name) != 0) continue;
-        if (!fs::exists(it->path() / "stamp", error)) continue;
+        if (!fs::exists(it->path() / kMapStampFile, error)) continue;
         std::error_code ignored;
-        if (fs::remove_all(it->path(), ignored) > 0) ++removed;
+        fs::remove_all(it->path(), ignored);
     }
-    return removed;
 }
 
 // maps.json, streamed out map by map (a large tree does not fit in memory as
@@ -110,9 +107,10 @@ base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
     bool first = true;
     for (const CatalogRow& row : rows) {
         if (!row.isMap) continue;
-        const auto fragment = ReadSmallFile(outDir + "/maps/" + row.key + "/map.json");
+        const std::string fragmentPath = outDir + "/" + MapFolderUrl(row.key) + kMapJsonFile;
+        const auto fragment = ReadSmallFile(fragmentPath);
         if (!fragment || fragment->size() < 2 || fragment->back() != '}')
-            return base::Error(base::ErrorKind::Io, outDir + "/maps/" + row.key + "/map.json",
+            return base::Error(base::ErrorKind::Io, fragmentPath,
                                "the map's JSON went missing while the catalogue was written");
         file.Put(first ? "\n" : ",\n");
         first = false;
@@ -143,10 +141,8 @@ base::Status WriteIndex(const std::string& outDir, const std::string& title,
 
 }  // namespace
 
-base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
+base::Status BuildCatalog(const CatalogOptions& options) {
     std::vector<TreeFile> files = ListFiles(options.operands);
-    CatalogSummary summary;
-    summary.files = files.size();
 
     if (base::Status made = base::MakeDirectories(options.outDir + "/maps"); !made)
         return made.Err();
@@ -196,29 +192,23 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
     std::vector<TreeFile>().swap(files);
 
     std::set<std::string_view> keys;
-    for (const CatalogRow& row : rows) {
-        if (!row.isMap) continue;
-        ++summary.maps;
-        if (row.rewritten) ++summary.rewritten;
-        keys.insert(row.key);
-    }
-    MarkDuplicates(rows, summary.duplicates);
+    for (const CatalogRow& row : rows)
+        if (row.isMap) keys.insert(row.key);
+    MarkDuplicates(rows);
 
     for (const auto& [name, content] :
          {std::pair<const char*, std::string_view>{"catalog.css", assets::kCatalogCss},
           {"index.js", assets::kIndexJs},
           {"page.js", assets::kPageJs}}) {
-        if (base::Status saved = SaveIfChanged(options.outDir + "/" + name, content, nullptr);
-            !saved)
-            return saved.Err();
+        if (base::Status saved = SaveIfChanged(options.outDir + "/" + name, content); !saved)
+            return saved;
     }
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
-        return saved.Err();
-    if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved)
-        return saved.Err();
+        return saved;
+    if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved) return saved;
     // Only once the new index no longer points at them.
-    summary.removed = RemoveStaleFolders(options.outDir, keys);
-    return summary;
+    RemoveStaleFolders(options.outDir, keys);
+    return {};
 }
 
 }  // namespace tarnwick::catalog

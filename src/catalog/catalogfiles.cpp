@@ -13,12 +13,9 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-base::Status SaveIfChanged(const std::string& path, std::string_view content, bool* written) {
-    if (written != nullptr) *written = false;
+base::Status SaveIfChanged(const std::string& path, std::string_view content) {
     if (const auto old = ReadSmallFile(path); old && *old == content) return {};
-    base::Status saved = base::SaveAtomically(path, content);
-    if (saved && written != nullptr) *written = true;
-    return saved;
+    return base::SaveAtomically(path, content);
 }
 
 namespace {
@@ -50,15 +47,12 @@ void StreamedSave::Put(std::string_view text) {
     (void)file_.Write(text.data(), text.size());
 }
 
-base::Status StreamedSave::Finish(bool* written) {
-    if (written != nullptr) *written = false;
+base::Status StreamedSave::Finish() {
     if (oldDigest_ && *oldDigest_ == newDigest_.HexDigest()) {
         file_.Discard();
         return {};
     }
-    base::Status committed = file_.Commit();
-    if (committed && written != nullptr) *written = true;
-    return committed;
+    return file_.Commit();
 }
 
 }  // namespace tarnwick::catalog

@@ -16,8 +16,8 @@ std::optional<std::string> ReadSmallFile(const std::string& path);
 
 // Saves `content` as `path` atomically unless the file already holds exactly
 // that, so a rerun over an unchanged tree leaves every file (and its time
-// stamp) alone. `written` tells whether the file was replaced.
-base::Status SaveIfChanged(const std::string& path, std::string_view content, bool* written);
+// stamp) alone.
+base::Status SaveIfChanged(const std::string& path, std::string_view content);
 
 // Saves a file given piece by piece, atomically, and replaces the old file only
 // when the content differs. Old and new are compared by digest, so neither has
@@ -29,8 +29,8 @@ public:
     // Appends text; the first failure is kept and returned by Finish.
     void Put(std::string_view text);
     // Makes the new content the file's when it differs from the old, else
-    // leaves the old file untouched. `written` tells whether it was replaced.
-    base::Status Finish(bool* written = nullptr);
+    // leaves the old file untouched.
+    base::Status Finish();
 
 private:
     base::AtomicFile file_;

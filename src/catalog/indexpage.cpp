@@ -42,13 +42,15 @@ void AppendOptions(std::string& html, const char* id, const char* label,
 }
 
 void AppendRow(std::string& html, const CatalogRow& row) {
-    const std::string page = "maps/" + row.key + "/index.html";
+    const std::string folder = MapFolderUrl(row.key);
+    const std::string page = folder + kMapPageFile;
     const std::string path = EscapeHtml(row.relativePath);
     html += "<tr data-path=\"" + path + "\" data-description=\"" + EscapeHtml(row.description) +
             "\" data-size=\"" + SizeText(row) + "\" data-players=\"" + std::to_string(row.players) +
             "\" data-terrain=\"" + EscapeHtml(row.terrain) + "\">\n";
-    html += "<td><a href=\"" + page + "\" tabindex=\"-1\"><img src=\"maps/" + row.key +
-            "/thumb.png\" width=\"96\" height=\"96\" alt=\"\" loading=\"lazy\"></a></td>\n";
+    html += "<td><a href=\"" + page + "\" tabindex=\"-1\"><img src=\"" + folder +
+            kMapThumbnailFile +
+            "\" width=\"96\" height=\"96\" alt=\"\" loading=\"lazy\"></a></td>\n";
     html += "<td class=\"path\"><a href=\"" + page + "\">" + path + "</a>";
     if (!row.duplicateOf.empty())
         html += "<span class=\"duplicate\">duplicate of " + EscapeHtml(row.duplicateOf) + "</span>";

@@ -27,19 +27,6 @@ constexpr int kThumbnailSide = 128;
 constexpr int kPictureSide = 512;
 constexpr size_t kSlugLength = 40;
 
-// Names of the files in a map's folder.
-constexpr const char* kPageFile = "index.html";
-constexpr const char* kThumbnailFile = "thumb.png";
-constexpr const char* kStartPictureFile = "start.png";
-constexpr const char* kUnitsPictureFile = "units.png";
-constexpr const char* kJsonFile = "map.json";
-// Written last: its presence with the right content says the folder is whole.
-constexpr const char* kStampFile = "stamp";
-
-std::string MapFolderUrl(const std::string& key) {
-    return "maps/" + key + "/";
-}
-
 uint64_t Number(const Json& object, const char* name) {
     const auto it = object.find(name);
     return it != object.end() && it->is_number_unsigned() ? it->get<uint64_t>() : 0;
@@ -72,8 +59,7 @@ base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
         return base::Error(base::ErrorKind::Unsupported, path,
                            "the picture cannot be stored as PNG");
     return SaveIfChanged(
-        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()),
-        nullptr);
+        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()));
 }
 
 std::vector<HoverSite> SitesOf(const PudMap& map, const HoverRects& hover) {
@@ -97,6 +83,10 @@ std::string MapFileUrl(const std::string& path, const std::string& folder) {
 }
 
 }  // namespace
+
+std::string MapFolderUrl(const std::string& key) {
+    return "maps/" + key + "/";
+}
 
 std::string MapKey(const std::string& relativePath) {
     std::string slug;
@@ -127,8 +117,8 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     const std::string stamp = row.sha256 + "\n" + context.generatorStamp + "\n";
 
     // The same bytes catalogued by the same program: the folder stays as it is.
-    if (ReadSmallFile(folder + kStampFile) == stamp) {
-        if (const auto old = ReadSmallFile(folder + kJsonFile)) {
+    if (ReadSmallFile(folder + kMapStampFile) == stamp) {
+        if (const auto old = ReadSmallFile(folder + kMapJsonFile)) {
             const Json json = Json::parse(*old, nullptr, false);
             if (json.is_object()) {
                 FillRow(json, row);
@@ -147,10 +137,10 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     const std::string url = MapFolderUrl(row.key);
     json["relativePath"] = relativePath;
     json["sha256"] = row.sha256;
-    json["page"] = url + kPageFile;
-    json["thumbnail"] = url + kThumbnailFile;
-    json["pictures"] = {{"startPositions", url + kStartPictureFile},
-                        {"allUnits", url + kUnitsPictureFile}};
+    json["page"] = url + kMapPageFile;
+    json["thumbnail"] = url + kMapThumbnailFile;
+    json["pictures"] = {{"startPositions", url + kMapStartPictureFile},
+                        {"allUnits", url + kMapUnitsPictureFile}};
     FillRow(json, row);
 
     if (base::Status made = base::MakeDirectories(folder); !made) return made.Err();
@@ -171,8 +161,9 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         const char* file;
         const char* caption;
     };
-    for (const Mode& mode : {Mode{ViewMode::StartPositions, kStartPictureFile, "Start positions"},
-                             Mode{ViewMode::AllUnits, kUnitsPictureFile, "All units"}}) {
+    for (const Mode& mode :
+         {Mode{ViewMode::StartPositions, kMapStartPictureFile, "Start positions"},
+          Mode{ViewMode::AllUnits, kMapUnitsPictureFile, "All units"}}) {
         RenderOptions options;
         options.viewMode = mode.view;
         options.scheme = SchemeOfEra(map.era);
@@ -183,17 +174,15 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         page.pictures.push_back({mode.file, mode.caption, SitesOf(map, hover)});
     }
     if (base::Status saved =
-            SavePng(folder + kThumbnailFile, ComposeThumbnail(terrain, map, kThumbnailSide));
+            SavePng(folder + kMapThumbnailFile, ComposeThumbnail(terrain, map, kThumbnailSide));
         !saved)
         return saved.Err();
     for (const auto& [file, content] :
-         {std::pair<const char*, std::string>{kPageFile, BuildMapPage(page)},
-          {kJsonFile, json.dump(-1, ' ', false, Json::error_handler_t::replace)},
-          {kStampFile, stamp}}) {
-        if (base::Status saved = SaveIfChanged(folder + file, content, nullptr); !saved)
-            return saved.Err();
+         {std::pair<const char*, std::string>{kMapPageFile, BuildMapPage(page)},
+          {kMapJsonFile, json.dump(-1, ' ', false, Json::error_handler_t::replace)},
+          {kMapStampFile, stamp}}) {
+        if (base::Status saved = SaveIfChanged(folder + file, content); !saved) return saved.Err();
     }
-    row.rewritten = true;
     return row;
 }
 

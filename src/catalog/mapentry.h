@@ -33,7 +33,6 @@ struct CatalogRow {
     uint64_t totalLumber = 0;
     uint64_t startMineMin = 0;
     uint64_t startMineMax = 0;
-    bool rewritten = false;   // this run wrote the map's files
     std::string duplicateOf;  // relativePath of the first map with the same bytes
 };
 
@@ -44,6 +43,17 @@ struct MapEntryContext {
     // that a newer program redoes pages an older one wrote.
     std::string generatorStamp;
 };
+
+// Where a map's files lie below the catalogue: the folder "maps/KEY/" and the
+// names of the files in it.
+std::string MapFolderUrl(const std::string& key);
+inline constexpr const char* kMapPageFile = "index.html";
+inline constexpr const char* kMapThumbnailFile = "thumb.png";
+inline constexpr const char* kMapStartPictureFile = "start.png";
+inline constexpr const char* kMapUnitsPictureFile = "units.png";
+inline constexpr const char* kMapJsonFile = "map.json";
+// Written last: its presence with the right content says the folder is whole.
+inline constexpr const char* kMapStampFile = "stamp";
 
 // The folder name below maps/ for a relative path: readable, safe in a URL on
 // every file system, and unique (a digest of the path ends it).

@@ -101,7 +101,7 @@ int RunCatalog(const std::vector<std::string>& args) {
     TerminalProgress progress;
     if (::isatty(STDERR_FILENO))
         options.progress = [&](size_t done, size_t total) { progress(done, total); };
-    const base::Result<catalog::CatalogSummary> built = catalog::BuildCatalog(options);
+    const base::Status built = catalog::BuildCatalog(options);
     progress.Finish();
     if (!built) {
         std::fprintf(stderr, "tarnwick-cli: %s\n", built.Err().Text().c_str());
