@@ -37,11 +37,10 @@ int Usage(const std::string& problem) {
 }
 
 bool ParseJobs(const std::string& text, unsigned& jobs) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    jobs = static_cast<unsigned>(std::stoul(text));
-    return jobs >= 1 && jobs <= 1024;
+    int value = 0;
+    if (!ParseBoundedNumber(text, 1, 1024, value)) return false;
+    jobs = static_cast<unsigned>(value);
+    return true;
 }
 
 // "\r123 of 231 maps, 85 maps/s" on a terminal, rewritten in place.

@@ -1,6 +1,7 @@
 #include "cli/optionparser.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/commands.h"
 
@@ -93,6 +94,17 @@ int UsageError(std::string_view command, std::string_view problem, std::string_v
                  command.data(), static_cast<int>(problem.size()), problem.data(),
                  static_cast<int>(usage.size()), usage.data());
     return kExitUsage;
+}
+
+bool ParseBoundedNumber(const std::string& text, int min, int max, int& value) {
+    // Nine digits cannot overflow an int.
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int number = std::atoi(text.c_str());
+    if (number < min || number > max) return false;
+    value = number;
+    return true;
 }
 
 }  // namespace tarnwick::cli

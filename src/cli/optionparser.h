@@ -42,6 +42,10 @@ struct ParsedArgs {
 // a value given to an option that takes none, is reported in `error`.
 ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const AcceptedOption> accepted);
 
+// `text` as a whole number from `min` to `max`, written in decimal digits only
+// (no sign, no spaces). False, `value` unchanged, for anything else.
+bool ParseBoundedNumber(const std::string& text, int min, int max, int& value);
+
 // Prints "tarnwick-cli COMMAND: PROBLEM", a blank line and `usage` on stderr and
 // returns the exit status of a usage error.
 int UsageError(std::string_view command, std::string_view problem, std::string_view usage);

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -116,18 +115,15 @@ protected:
     }
 
     void Write(const std::string& name, const Bytes& bytes) {
-        std::ofstream(tree_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        test::WriteBytes((tree_ / name).string(), bytes);
     }
 
     int Catalog(const std::vector<std::string>& args) {
-        std::string command = test::ShellQuote(TARNWICK_CLI) + " catalog";
-        for (const std::string& arg : args) command += " " + test::ShellQuote(arg);
-        command += " 2>" + test::ShellQuote((dir_ / "stderr").string());
-        const int raw = std::system(command.c_str());
-        err_ = test::ReadText((dir_ / "stderr").string());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::vector<std::string> words = {TARNWICK_CLI, "catalog"};
+        words.insert(words.end(), args.begin(), args.end());
+        const test::CommandRun run = test::RunCommand(words, tmp_);
+        err_ = run.err;
+        return run.status;
     }
 
     test::TempDir tmp_;
@@ -217,16 +213,14 @@ TEST_F(CatalogCommand, AFailedWriteSaysWhichFileAndKeepsTheCatalogue) {
     const fs::path folder =
         out_ / fs::path(site["maps"][0]["page"].get<std::string>()).parent_path();
     fs::remove_all(folder);
-    Write("../blocker", Bytes{'x'});
-    fs::rename(dir_ / "blocker", folder);
+    test::WriteBytes(folder.string(), Bytes{'x'});
     EXPECT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 1);
     EXPECT_NE(err_.find(folder.filename().string()), std::string::npos) << err_;
     EXPECT_NE(err_.find("Not a directory"), std::string::npos) << err_;
     EXPECT_EQ(test::ReadText((out_ / "index.html").string()), index);
 
     // The output named is a file.
-    const fs::path file = dir_ / "plain";
-    Write("../plain", Bytes{'x'});
+    const fs::path file = tmp_.Write("plain", Bytes{'x'});
     EXPECT_EQ(Catalog({tree_.string(), "-o", file.string()}), 1);
     EXPECT_NE(err_.find(file.string()), std::string::npos) << err_;
     EXPECT_EQ(test::ReadText(file.string()), "x");

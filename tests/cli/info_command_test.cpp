@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -24,35 +23,24 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::PudBuilder;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using CliRun = test::CommandRun;
 
 class InfoCommand : public testing::Test {
 protected:
     std::string Write(const std::string& name, const Bytes& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        return path.string();
+        return tmp_.Write(name, bytes);
     }
 
     // Runs `info args`; standard input comes from `in` when given, and
     // standard output goes to `outTarget` instead of a file when given.
     CliRun Info(const std::vector<std::string>& args, const std::string& in = "",
                 const std::string& outTarget = "") {
-        std::string command = test::ShellQuote(TARNWICK_CLI) + " info";
-        for (const std::string& arg : args) command += " " + test::ShellQuote(arg);
-        const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        if (!in.empty()) command += " <" + test::ShellQuote(in);
-        command += " >" + test::ShellQuote(outTarget.empty() ? out.string() : outTarget) + " 2>" +
-                   test::ShellQuote(err.string());
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::ReadText(out.string()),
-                test::ReadText(err.string())};
+        std::vector<std::string> words = {TARNWICK_CLI, "info"};
+        words.insert(words.end(), args.begin(), args.end());
+        std::string redirections;
+        if (!in.empty()) redirections += " <" + test::ShellQuote(in);
+        if (!outTarget.empty()) redirections += " >" + test::ShellQuote(outTarget);
+        return test::RunCommand(words, tmp_, redirections);
     }
 
     test::TempDir tmp_;

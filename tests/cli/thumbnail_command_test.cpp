@@ -1,11 +1,9 @@
 // Runs the built tarnwick-cli thumbnail the way a file manager does and checks
 // the PNG it leaves, decoded by libpng, against the composition in-process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -25,24 +23,16 @@ std::string SampleMap(const std::string& name) {
     return std::string(TARNWICK_SOURCE_DIR) + "/samples/" + name;
 }
 
-struct CliRun {
-    int status;
-    std::string err;
-};
+using CliRun = test::CommandRun;
 
 class ThumbnailCommand : public testing::Test {
 protected:
     // Runs tarnwick-cli with `args` through the shell, with `redirections`
     // appended as written; stderr is kept.
     CliRun Cli(const std::vector<std::string>& args, const std::string& redirections = "") {
-        std::string command = test::ShellQuote(TARNWICK_CLI);
-        for (const std::string& arg : args) command += " " + test::ShellQuote(arg);
-        const std::string err = dir_.File("stderr");
-        command += " " + redirections + " 2>" + test::ShellQuote(err);
-        const int raw = std::system(command.c_str());
-        const std::vector<uint8_t> text = test::ReadBytes(err);
-        fs::remove(err);
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(text.begin(), text.end())};
+        std::vector<std::string> words = {TARNWICK_CLI};
+        words.insert(words.end(), args.begin(), args.end());
+        return test::RunCommand(words, dir_, redirections);
     }
 
     // The file holds exactly the thumbnail of `map` at `side`.

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
@@ -78,6 +79,20 @@ std::string ShellQuote(const std::string& arg) {
     std::string quoted = "'";
     for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+}
+
+CommandRun RunCommand(const std::vector<std::string>& words, const TempDir& scratch,
+                      const std::string& redirections) {
+    const std::string out = scratch.File(".run-stdout"), err = scratch.File(".run-stderr");
+    std::string command;
+    for (const std::string& word : words) command += ShellQuote(word) + " ";
+    command += ">" + ShellQuote(out) + " 2>" + ShellQuote(err) + " " + redirections;
+    const int raw = std::system(command.c_str());
+    CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
+    std::error_code ignored;
+    fs::remove(out, ignored);
+    fs::remove(err, ignored);
+    return run;
 }
 
 fs::path CorpusFolder(const std::string& name) {

@@ -42,6 +42,21 @@ void WriteText(const std::string& path, std::string_view text);
 // `arg` quoted for /bin/sh, whatever bytes it holds.
 std::string ShellQuote(const std::string& arg);
 
+// What a command gave: its exit status (-1 when it did not exit) and what it
+// wrote on standard output and standard error.
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `words` (each quoted) through /bin/sh and catches its standard output
+// and error in files inside `scratch`, removed again afterwards.
+// `redirections` are appended as written after those, so "<in" feeds standard
+// input and ">x" sends standard output to x instead.
+CommandRun RunCommand(const std::vector<std::string>& words, const TempDir& scratch,
+                      const std::string& redirections = "");
+
 // A folder of the shared corpus of real maps and images; the environment's
 // TARNWICK_CORPUS_DIR, when set, stands for the one beside the checkout.
 std::filesystem::path CorpusFolder(const std::string& name);
