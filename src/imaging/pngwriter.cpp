@@ -92,10 +92,6 @@ bool WriteImage(PngWrite& write, const gfx::Surface& picture, int paletteSize, P
 
 }  // namespace
 
-bool EncodePng(const gfx::Surface& picture, ByteSink& sink) {
-    return EncodePng(picture, sink, PngEffort::Smallest);
-}
-
 bool EncodePng(const gfx::Surface& picture, ByteSink& sink, PngEffort effort) {
     if (picture.Empty()) return false;
     const uint8_t* first = picture.Pixels();

@@ -5,6 +5,13 @@
 
 namespace tarnwick {
 
+// How hard the encoder works at making the file small.
+enum class PngEffort {
+    Smallest,  // near-maximum compression, the default
+    Quick,     // runs only: a little larger, many times quicker, for
+               // writers of many pictures at once
+};
+
 // Writes `picture` into `sink` as an indexed-colour PNG: each pixel keeps its
 // palette index, and the palette holds the picture's colours up to the highest
 // index any pixel uses. Pictures that use only the first 2, 4 or 16 entries are
@@ -13,14 +20,6 @@ namespace tarnwick {
 // zlib works near its hardest.
 // Returns false, having written part of a file at most, when the picture is
 // empty or larger than PNG allows, or when the sink refuses bytes.
-bool EncodePng(const gfx::Surface& picture, ByteSink& sink);
-
-// How hard the encoder works at making the file small.
-enum class PngEffort {
-    Smallest,  // near-maximum compression, as EncodePng without an effort uses
-    Quick,     // runs only: a little larger, many times quicker, for
-               // writers of many pictures at once
-};
-bool EncodePng(const gfx::Surface& picture, ByteSink& sink, PngEffort effort);
+bool EncodePng(const gfx::Surface& picture, ByteSink& sink, PngEffort effort = PngEffort::Smallest);
 
 }  // namespace tarnwick

@@ -60,6 +60,12 @@ void FileSource::Skip(uint64_t count) {
     }
 }
 
+bool FileSource::Rewind() {
+    if (!seekable_ || fseeko(file_.get(), 0, SEEK_SET) != 0) return false;
+    pos_ = 0;
+    return true;
+}
+
 std::optional<uint64_t> FileSource::Remaining() const {
     if (!seekable_) return std::nullopt;
     return size_ > pos_ ? size_ - pos_ : 0;

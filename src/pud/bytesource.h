@@ -37,6 +37,9 @@ public:
     void Skip(uint64_t count);
     // Bytes still unread; unknown (nullopt) for pipes and other streams.
     std::optional<uint64_t> Remaining() const;
+    // Back to the first byte, so that a file can be looked at before it is
+    // read. False for pipes and other streams, which cannot go back.
+    bool Rewind();
 
 private:
     struct Closer {

@@ -248,21 +248,6 @@ bool ReadPud(Source& source, PudMap& map) {
 
 }  // namespace
 
-namespace {
-
-// True when `path`, a regular file, starts as a gzip stream does. Only a
-// regular file can be looked at first and read afterwards.
-bool IsGzipFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    uint8_t magic[2] = {};
-    const bool gzip = std::fread(magic, 1, 2, file) == 2 && LooksGzipped(magic);
-    std::fclose(file);
-    return gzip;
-}
-
-}  // namespace
-
 base::Status PudMap::Load(const std::string& path) {
     Clear();
     // A plain regular file is streamed. A gzip file, a pipe, FIFO or device is
@@ -271,15 +256,23 @@ base::Status PudMap::Load(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return base::OsError(path, errno);
     if (S_ISDIR(info.st_mode)) return base::OsError(path, EISDIR);
-    if (!S_ISREG(info.st_mode) || IsGzipFile(path)) {
+    const auto loadBounded = [&] {
         const base::Result<std::vector<uint8_t>> bytes =
             base::ReadFileBounded(path, base::kMaxMapBytes);
-        if (!bytes) return bytes.Err();
+        if (!bytes) return base::Status(bytes.Err());
         return LoadFromMemory(*bytes, path);
-    }
+    };
+    // Only a regular file can be looked at first and read afterwards.
+    if (!S_ISREG(info.st_mode)) return loadBounded();
     errno = 0;
     auto file = FileSource::Open(path);
     if (!file) return base::OsError(path, errno != 0 ? errno : EIO);
+    uint8_t magic[2] = {};
+    if (file->Read(magic, sizeof magic) == sizeof magic && LooksGzipped(magic)) {
+        file.reset();
+        return loadBounded();
+    }
+    if (!file->Rewind()) return base::OsError(path, errno != 0 ? errno : EIO);
     if (!ReadPud(*file, *this)) return base::Error(base::ErrorKind::Format, path, kMsgNotAPud);
     Analyse(path);
     return {};
