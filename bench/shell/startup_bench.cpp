@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "shell/desktopintegration.h"
+#include "shell/firstpaint.h"
 #include "shell/mainframe.h"
 
 namespace {
@@ -32,26 +32,16 @@ fs::path Scratch(const char* name) {
     return dir;
 }
 
-// Notes the frame's first paint.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) seen = true;
-        return false;
-    }
-};
-
 void BM_StartToFirstPaint(benchmark::State& state) {
     App();
     const fs::path dir = Scratch("paint");
     for (auto _ : state) {
         tarnwick::CMainFrame frame((dir / "tarnwick.ini").string());
-        FirstPaint paint;
-        frame.installEventFilter(&paint);
+        // Done when the program itself counts the first paint done.
+        bool painted = false;
+        tarnwick::AfterFirstPaint(frame, [&painted] { painted = true; });
         frame.ShowMaximizedWindow();
-        while (!paint.seen) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();
+        while (!painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <random>
 
+#include "base/filetree.h"
 #include "base/oserror.h"
 #include "base/tempfileregistry.h"
 
@@ -34,11 +35,6 @@ std::string DirectoryOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 struct LinkTarget {
@@ -70,7 +66,7 @@ std::string TemporaryName(const std::string& target, std::mt19937& random) {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     constexpr size_t kSuffix = 7;  // '.' + six letters
-    std::string base = BaseNameOf(target);
+    std::string base = BaseName(target);
     const size_t room = NAME_MAX - 1 - kSuffix;
     if (base.size() > room) {
         base.resize(room);

@@ -76,6 +76,11 @@ private:
 
 }  // namespace
 
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool IsDirectory(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -97,10 +102,7 @@ std::vector<FoundFile> FindFiles(const std::vector<std::string>& operands, bool 
     for (size_t index = 0; index < operands.size(); ++index) {
         const std::string& operand = operands[index];
         if (!IsDirectory(operand)) {
-            const size_t slash = operand.find_last_of('/');
-            found.push_back({operand,
-                             slash == std::string::npos ? operand : operand.substr(slash + 1),
-                             std::nullopt, index});
+            found.push_back({operand, BaseName(operand), std::nullopt, index});
             continue;
         }
         std::vector<FoundFile> below;

@@ -31,6 +31,10 @@ struct FoundFile {
 std::vector<FoundFile> FindFiles(const std::vector<std::string>& operands, bool recursive,
                                  const std::function<bool(std::string_view name)>& wanted);
 
+// The last component of `path`, after its last '/'; the whole of a path
+// without one.
+std::string BaseName(const std::string& path);
+
 // True when `path` names a directory (following links).
 bool IsDirectory(const std::string& path);
 

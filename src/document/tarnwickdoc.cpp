@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "base/filetree.h"
 #include "base/namecompare.h"
 #include "document/infofile.h"
 
@@ -30,12 +31,6 @@ std::string FullPath(const std::string& path) {
     std::error_code ec;
     const fs::path full = fs::absolute(fs::path(path), ec);
     return ec ? path : full.lexically_normal().string();
-}
-
-// The window's title for a document at full path `path`: its last component.
-std::string TitleOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Whether `candidate` names the file `current` (a full path) names. Two paths
@@ -91,19 +86,16 @@ OpenOutcome CTarnwickDoc::OpenFromShell(const std::string& path, bool fromRecent
         return OpenOutcome::Failed;
     }
     m_strPathName = full;
-    SetTitle(TitleOf(full));
+    // The window's title is the file's name.
+    SetTitle(base::BaseName(full));
     m_shell.AddToRecentFiles(full);
     m_shell.InvalidateAllViews();
     return OpenOutcome::Loaded;
 }
 
 void CTarnwickDoc::OnBrowse() {
-    Browse(m_shell.RunBrowseDialog());
-}
-
-void CTarnwickDoc::Browse(const std::optional<BrowseSelection>& selection) {
     BrowseList list;
-    if (selection) CBrowseDialog(m_shell).AddSelection(*selection, list);
+    CBrowseDialog(m_shell).CollectSelection(list);
     StartBrowsing(std::move(list));
 }
 

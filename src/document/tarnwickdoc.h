@@ -73,12 +73,10 @@ public:
 
     // --- commands ----------------------------------------------------------
 
-    // Runs the Browse dialog and browses what was chosen (Browse).
+    // Runs the Browse dialog and replaces the browse list with the chosen files
+    // in name order, showing the first; Cancel, or a selection too large for
+    // the dialog's name buffer (see CBrowseDialog), leaves no browse list.
     void OnBrowse();
-    // Replaces the browse list with the files of `selection` in name order and
-    // shows the first; nothing chosen (nullopt, Cancel) leaves no browse list.
-    // The dialog's name buffer bounds the selection (see CBrowseDialog).
-    void Browse(const std::optional<BrowseSelection>& selection);
     // Browses `paths` (full paths) in the same name order without a dialog, as
     // drops and the command line do: no name buffer bounds them, so a folder
     // of many thousand maps can be browsed. More than kMaxBrowseFiles shows

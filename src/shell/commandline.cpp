@@ -1,17 +1,14 @@
 #include "shell/commandline.h"
 
 #include <array>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
+#include "base/filetree.h"
 #include "pud/mapfilename.h"
 
 namespace tarnwick {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 4> kSwitchNames = {"p", "pt", "dde", "Unregister"};
 
@@ -25,25 +22,22 @@ std::string_view SwitchName(std::string_view arg) {
     return {};
 }
 
-bool IsDirectory(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
 }  // namespace
 
 std::vector<std::string> PudFilesInDirectory(const std::string& directory) {
     std::vector<std::string> files;
-    std::error_code ec;
-    fs::directory_iterator it(directory, ec);
-    if (ec) return files;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        if (IsMapFileName(it->path().filename().string())) files.push_back(it->path().string());
-    }
+    for (base::FoundFile& file : base::FindFiles({directory}, false, IsMapFileName))
+        if (!file.error) files.push_back(std::move(file.path));
     return files;
+}
+
+std::optional<CommandLine::Action> HelpOrVersion(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") return CommandLine::Action::ShowUsage;
+        if (arg == "--version") return CommandLine::Action::ShowVersion;
+    }
+    return std::nullopt;
 }
 
 const char* UsageText() {
@@ -62,6 +56,10 @@ const char* UsageText() {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
+    if (const std::optional<CommandLine::Action> early = HelpOrVersion(args)) {
+        result.action = *early;
+        return result;
+    }
     std::vector<std::string> paths;
     bool sawDirectory = false;
     bool switchesEnded = false;
@@ -69,16 +67,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (switchesEnded) {
             paths.push_back(arg);
             continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            result = {};
-            result.action = CommandLine::Action::ShowUsage;
-            return result;
-        }
-        if (arg == "--version") {
-            result = {};
-            result.action = CommandLine::Action::ShowVersion;
-            return result;
         }
         const std::string_view name = SwitchName(arg);
         if (arg == "--") {
@@ -125,7 +113,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
 
     for (const std::string& path : paths) {
-        if (IsDirectory(path)) {
+        if (base::IsDirectory(path)) {
             sawDirectory = true;
             for (std::string& file : PudFilesInDirectory(path))
                 result.files.push_back(std::move(file));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,19 @@ struct CommandLine {
 // start with "/", while "-" followed by anything else is an unknown switch.
 // After "--" every argument is a path, and "-" alone is one too. For "pt" the
 // argument after the file name is the printer; any driver and port names after
-// it are ignored. A directory stands for the PUD files in it (any letter case
-// of ".pud"), in no particular order; more than one path in all turns the start
-// into a browse.
+// it are ignored. A directory stands for the map files in it (PudFilesInDirectory);
+// more than one path in all turns the start into a browse.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// ShowUsage or ShowVersion when the arguments ask for help or the version,
+// which win over everything else; looks at no file, so it can be asked first.
+std::optional<CommandLine::Action> HelpOrVersion(const std::vector<std::string>& args);
 
 // What "--help" prints: the forms of the command line, one a line.
 const char* UsageText();
 
-// The regular files directly in `directory` whose names end in ".pud" in any
-// letter case; empty when the directory cannot be read.
+// The files directly in `directory` whose names end in ".pud" or ".pud.gz" in
+// any letter case, in name order; empty when the directory cannot be read.
 std::vector<std::string> PudFilesInDirectory(const std::string& directory);
 
 }  // namespace tarnwick

@@ -190,9 +190,7 @@ std::vector<fs::path> SystemDataDirsFromEnvironment() {
 bool InstalledEntryFound(const std::vector<fs::path>& dataDirs) {
     std::error_code ec;
     for (const fs::path& dir : dataDirs) {
-        if (fs::is_regular_file(dir / "applications" / (std::string(kAppId) + ".desktop"), ec)) {
-            return true;
-        }
+        if (fs::is_regular_file(DesktopLocations(dir).DesktopEntry(), ec)) return true;
     }
     return false;
 }
@@ -226,10 +224,12 @@ bool RegisterDesktop(const DesktopLocations& where, const std::string& executabl
         if (result != WriteResult::Failed) written.push_back(path);
         return result;
     };
-    const bool hadCache = fs::exists(where.MimeDirectory() / "mime.cache");
+    std::error_code ignored;
+    const bool hadCache = fs::exists(where.MimeDirectory() / "mime.cache", ignored);
     bool earlierEntry = false;
     for (const fs::path& earlier : EarlierFiles(where.DataHome())) {
-        earlierEntry = earlierEntry || (earlier.extension() == ".desktop" && fs::exists(earlier));
+        earlierEntry =
+            earlierEntry || (earlier.extension() == ".desktop" && fs::exists(earlier, ignored));
         RemoveFile(earlier);
     }
     const WriteResult mime =

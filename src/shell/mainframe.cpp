@@ -43,6 +43,11 @@ constexpr char kLastFolderKey[] = "LastFolder";
 // How long a changed map file must stay quiet before it is read again.
 constexpr int kReloadSettleMs = 300;
 
+// The folder that holds the file at `path`.
+QString FolderOf(const std::string& path) {
+    return QFileInfo(FromLocalPath(path)).absolutePath();
+}
+
 // "&1".."&9", "1&0", then plain numbers: the mnemonics of the recent files.
 QString RecentFileNumber(int number) {
     if (number < 10) return QStringLiteral("&%1").arg(number);
@@ -422,7 +427,7 @@ void CMainFrame::ShowMaximizedWindow() {
 void CMainFrame::OnFileOpen() {
     const std::optional<std::string> path = m_dialogs->RunOpenDialog(this, DialogFolder());
     if (!path) return;
-    RememberFolder(QFileInfo(FromLocalPath(*path)).absolutePath());
+    RememberFolder(FolderOf(*path));
     OpenPath(*path);
 }
 
@@ -436,7 +441,7 @@ void CMainFrame::OnOpenRecentFile(int index) {
 void CMainFrame::OnSaveGif() {
     const std::optional<std::string> path =
         RunSaveGifCommand(*m_mapView, *m_dialogs, this, DialogFolder());
-    if (path) RememberFolder(QFileInfo(FromLocalPath(*path)).absolutePath());
+    if (path) RememberFolder(FolderOf(*path));
 }
 
 void CMainFrame::OnEditCopy() {
@@ -461,8 +466,7 @@ void CMainFrame::OnMapFileChanged(const QString& path) {
 }
 
 QString CMainFrame::DialogFolder() {
-    if (m_doc->GetMap() != nullptr)
-        return QFileInfo(FromLocalPath(m_doc->GetCurrentPath())).absolutePath();
+    if (m_doc->GetMap() != nullptr) return FolderOf(m_doc->GetCurrentPath());
     m_profile.Load();  // another window may have used a dialog meanwhile
     const std::optional<std::string> last = m_profile.Get(kSettingsSection, kLastFolderKey);
     if (last && QFileInfo(FromLocalPath(*last)).isDir()) return FromLocalPath(*last);
@@ -560,7 +564,7 @@ std::optional<BrowseSelection> CMainFrame::RunBrowseDialog() {
     if (selection && !selection->directory.empty()) {
         RememberFolder(FromLocalPath(selection->directory));
     } else if (selection && !selection->names.empty()) {
-        RememberFolder(QFileInfo(FromLocalPath(selection->names.front())).absolutePath());
+        RememberFolder(FolderOf(selection->names.front()));
     }
     return selection;
 }
@@ -568,7 +572,7 @@ std::optional<BrowseSelection> CMainFrame::RunBrowseDialog() {
 std::optional<std::string> CMainFrame::RunSaveInfoDialog(const std::string& proposedName) {
     std::optional<std::string> path =
         m_dialogs->RunSaveInfoDialog(this, DialogFolder(), proposedName);
-    if (path) RememberFolder(QFileInfo(FromLocalPath(*path)).absolutePath());
+    if (path) RememberFolder(FolderOf(*path));
     return path;
 }
 
@@ -601,9 +605,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         m_textView->ScrollByKey(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
-    if (watched == m_mapView && event->type() == QEvent::Resize) {
-        m_mapSizePane->setText(m_mapView->MapSizePaneText());
-    } else if (watched == m_mapView && event->type() == QEvent::Leave) {
+    // The map view tells its side itself (pictureSideChanged), on resize too.
+    if (watched == m_mapView && event->type() == QEvent::Leave) {
         SetStatusText(QString::fromLatin1(kMsgReady));
     } else if (watched == m_viewMenu && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);

@@ -17,7 +17,6 @@ public:
     struct MapSize {
         int width;
         int height;
-        bool operator==(const MapSize&) const = default;
     };
 
     explicit MapListFilter(MapListModel& source, QObject* parent = nullptr);

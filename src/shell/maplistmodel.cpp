@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "base/filetree.h"
 #include "pud/nametables.h"
 #include "pud/pudreport.h"
 #include "pud/windows1252.h"
@@ -59,8 +60,7 @@ void MapListModel::SetFiles(const std::vector<std::string>& paths) {
     m_rows.clear();
     m_rows.reserve(paths.size());
     for (const std::string& path : paths) {
-        const size_t slash = path.find_last_of('/');
-        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::string name = base::BaseName(path);
         QString shown = FromLocalPath(name);
         m_rows.push_back(Row{std::move(name), std::move(shown), std::nullopt, {}});
     }

@@ -31,7 +31,6 @@ public:
 
     // Lists `paths` and starts reading them; replaces what was listed.
     void SetFiles(const std::vector<std::string>& paths);
-    void Clear() { SetFiles({}); }
 
     // The figures of `row` once they have arrived (failed files included).
     const MapSummary* Summary(int row) const;

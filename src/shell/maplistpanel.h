@@ -32,7 +32,6 @@ public:
     void SyncWithDocument();
 
     MapListModel& Model() { return *m_model; }
-    MapListFilter& Filter() { return *m_filter; }
     QTableView& Table() { return *m_table; }
     QLineEdit& TextFilter() { return *m_text; }
     QComboBox& SizeFilter() { return *m_size; }

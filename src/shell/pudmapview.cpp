@@ -108,9 +108,6 @@ void CPudMapView::ZoomBy(double steps, QPoint anchor) {
     const int maxSide = static_cast<int>(kMaxComposedSide / devicePixelRatioF());
     const int before = PictureSide();
     m_zoom.ZoomBy(steps, anchor, FitSide(), std::max(FitSide(), maxSide), size());
-    // The bars that come with the new side narrow the viewport: keep the
-    // offset inside what can now be seen.
-    m_zoom.ScrollTo(m_zoom.Offset(), FitSide(), Viewport());
     ZoomChanged();
     if (PictureSide() != before) emit pictureSideChanged();
 }

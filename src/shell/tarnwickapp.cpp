@@ -49,13 +49,13 @@ void CTarnwickApp::CarryOutAfterShow(CMainFrame& frame, const CommandLine& comma
 
 int CTarnwickApp::Run(int argc, char** argv) {
     // Help and version need no display, so they are answered before Qt starts.
-    const CommandLine early = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (early.action == CommandLine::Action::ShowUsage) {
-        std::fputs(UsageText(), stdout);
-        return 0;
-    }
-    if (early.action == CommandLine::Action::ShowVersion) {
-        std::printf("tarnwick %s\n", TARNWICK_VERSION);
+    // The arguments as the system gave them: paths are bytes here.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const std::optional<CommandLine::Action> early = HelpOrVersion(args)) {
+        if (*early == CommandLine::Action::ShowUsage)
+            std::fputs(UsageText(), stdout);
+        else
+            std::printf("tarnwick %s\n", TARNWICK_VERSION);
         return 0;
     }
 
@@ -65,8 +65,6 @@ int CTarnwickApp::Run(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setWindowIcon(ProgramIcon());
 
-    // The arguments as the system gave them: paths are bytes here.
-    const std::vector<std::string> args(argv + 1, argv + argc);
     const CommandLine commandLine = ParseCommandLine(args);
     if (commandLine.action == CommandLine::Action::UsageError) {
         std::fprintf(stderr, "Tarnwick: unknown option \"%s\"\n%s",
