@@ -7,46 +7,24 @@
 // The generated tree has TARNWICK_BENCH_MAPS maps (default 10000), made once
 // from the sample maps with an extra section that makes each one unique.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "childrun.h"
+#include "testfiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tarnwick;
 
-struct ChildRun {
-    bool ok = false;
-    double seconds = 0;
-    double peakMegabytes = 0;
-};
-
-ChildRun RunCatalog(const fs::path& tree, const fs::path& out) {
-    std::vector<std::string> words = {TARNWICK_CLI, "catalog", tree.string(), "-o", out.string(),
-                                      "--jobs",     "2"};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    ChildRun run;
-    if (posix_spawn(&child, TARNWICK_CLI, nullptr, nullptr, argv.data(), environ) != 0) return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-    return run;
+bench::ChildRun RunCatalog(const fs::path& tree, const fs::path& out) {
+    return bench::RunChild(
+        {TARNWICK_CLI, "catalog", tree.string(), "-o", out.string(), "--jobs", "2"});
 }
 
 size_t CountMaps(const fs::path& tree) {
@@ -60,14 +38,14 @@ fs::path Scratch(const char* name) {
     return fs::temp_directory_path() / ("tarnwick-catalog-bench-" + std::string(name));
 }
 
-void Report(benchmark::State& state, const ChildRun& run, size_t maps) {
-    if (!run.ok) {
+void Report(benchmark::State& state, const bench::ChildRun& run, size_t maps) {
+    if (run.exitStatus != 0) {
         state.SkipWithError("tarnwick-cli catalog failed");
         return;
     }
-    state.SetIterationTime(run.seconds);
+    state.SetIterationTime(run.wallSeconds);
     state.counters["maps"] = static_cast<double>(maps);
-    state.counters["maps_per_s"] = static_cast<double>(maps) / run.seconds;
+    state.counters["maps_per_s"] = static_cast<double>(maps) / run.wallSeconds;
     state.counters["peak_MB"] = run.peakMegabytes;
 }
 
@@ -75,7 +53,7 @@ void Measure(benchmark::State& state, const fs::path& tree, bool fromScratch, co
     const fs::path out = Scratch(name);
     const size_t maps = CountMaps(tree);
     fs::remove_all(out);
-    if (!fromScratch && !RunCatalog(tree, out).ok) {
+    if (!fromScratch && RunCatalog(tree, out).exitStatus != 0) {
         state.SkipWithError("the first run failed");
         return;
     }
@@ -91,7 +69,7 @@ void Measure(benchmark::State& state, const fs::path& tree, bool fromScratch, co
 }
 
 fs::path CorpusMaps() {
-    return fs::path(TARNWICK_CORPUS_DIR) / "pud";
+    return test::CorpusFolder("pud");
 }
 
 void BM_CatalogCorpusFromScratch(benchmark::State& state) {

@@ -2,59 +2,30 @@
 // million units, and time over the corpus. Each run is a child process whose
 // standard output goes to /dev/null; its peak resident size comes from wait4.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "childrun.h"
 #include "pudbuilder.h"
-
-extern char** environ;
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ChildRun {
-    int exitStatus = -1;  // -1: did not run or did not end normally
-    double peakMegabytes = 0;
-    double cpuSeconds = 0;  // user and system time of the child
-};
-
-double Seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
+using bench::ChildRun;
 
 ChildRun RunCli(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string program = TARNWICK_CLI;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int started =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return {};
-    int status = 0;
-    struct rusage usage {};
-    if (::wait4(child, &status, 0, &usage) != child) return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss / 1024.0,
-            Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
+    std::vector<std::string> words = {TARNWICK_CLI};
+    words.insert(words.end(), args.begin(), args.end());
+    return bench::RunChild(words);
 }
 
 // A map file in the temporary folder for the length of the run.
@@ -88,9 +59,7 @@ TemporaryMap WriteMillionUnitMap() {
                  static_cast<uint8_t>((seed >> 16) % 0x69), static_cast<uint8_t>(i % 8), 0});
         }
         b.Units(units);
-        std::ofstream(map.path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.bytes().data()),
-                   static_cast<std::streamsize>(b.bytes().size()));
+        test::WriteBytes(map.path.string(), b.bytes());
         ::_exit(0);
     }
     int status = 0;
@@ -104,8 +73,7 @@ std::string MillionUnitMap() {
 }
 
 std::vector<std::string> CorpusMaps() {
-    const char* override = std::getenv("TARNWICK_CORPUS_DIR");
-    const fs::path dir = fs::path(override ? override : TARNWICK_CORPUS_DIR) / "pud";
+    const fs::path dir = test::CorpusFolder("pud");
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(dir, error))

@@ -1,25 +1,25 @@
 // A whole `tarnwick-cli thumbnail` process at 256 pixels, as a file manager
 // starts it for each map it shows: wall time from spawn to exit, per map.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "childrun.h"
+#include "testfiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tarnwick;
 
 // Real maps from the corpus when present, else the bundled sample maps.
 std::vector<fs::path> Maps() {
     std::vector<fs::path> maps;
     for (const fs::path& dir :
-         {fs::path(TARNWICK_CORPUS_DIR) / "pud", fs::path(TARNWICK_SOURCE_DIR) / "samples"}) {
+         {test::CorpusFolder("pud"), fs::path(TARNWICK_SOURCE_DIR) / "samples"}) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (entry.path().extension() == ".pud") maps.push_back(entry.path());
@@ -31,15 +31,8 @@ std::vector<fs::path> Maps() {
 }
 
 bool RunThumbnail(const fs::path& map, const std::string& out) {
-    std::vector<std::string> args = {TARNWICK_CLI, "thumbnail", "-s", "256", map.string(), out};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, TARNWICK_CLI, nullptr, nullptr, argv.data(), environ) != 0) return false;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::RunChild({TARNWICK_CLI, "thumbnail", "-s", "256", map.string(), out})
+               .exitStatus == 0;
 }
 
 void BM_ThumbnailProcess(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "imaging/gifpicture.h"
 #include "mappicture/maprenderer.h"
 #include "pud/pudmap.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -37,10 +38,8 @@ gfx::Surface SyntheticPicture() {
 
 const gfx::Surface& ComposedPicture() {
     static const gfx::Surface picture = [] {
-        const char* corpus = std::getenv("TARNWICK_CORPUS_DIR");
         const std::filesystem::path map =
-            std::filesystem::path(corpus ? corpus : TARNWICK_CORPUS_DIR) / "pud" /
-            "kcm-babyshark-Lost City Ruinous.pud";
+            test::CorpusFolder("pud") / "kcm-babyshark-Lost City Ruinous.pud";
         PudMap pud;
         SilentSink sink;
         if (!std::filesystem::exists(map) || !pud.Read(map.string(), sink))

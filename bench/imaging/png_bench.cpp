@@ -16,6 +16,7 @@
 #include "imaging/pngwriter.h"
 #include "mappicture/maprenderer.h"
 #include "pud/pudmap.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ constexpr int kRepeats = 5;
 
 // A real map from the corpus when present, else a bundled sample map.
 fs::path MapFile() {
-    const char* corpus = std::getenv("TARNWICK_CORPUS_DIR");
-    const fs::path real = fs::path(corpus ? corpus : TARNWICK_CORPUS_DIR) / "pud" /
-                          "kcm-babyshark-Lost City Ruinous.pud";
+    const fs::path real = test::CorpusFolder("pud") / "kcm-babyshark-Lost City Ruinous.pud";
     if (fs::exists(real)) return real;
     return fs::path(TARNWICK_SOURCE_DIR) / "samples" / "forest-128.pud";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mappicture/maprenderer.h"
+#include "testfiles.h"
 
 namespace tarnwick {
 namespace {
@@ -58,9 +59,7 @@ BENCHMARK(BM_BuildTerrainPicture)->Unit(benchmark::kMicrosecond);
 // The first 128 x 128 map of the corpus (beside the checkout, or where
 // TARNWICK_CORPUS_DIR points), by name, when the corpus is present.
 bool LoadCorpusMap(PudMap& map) {
-    const char* override = std::getenv("TARNWICK_CORPUS_DIR");
-    const std::filesystem::path dir =
-        std::filesystem::path(override ? override : TARNWICK_CORPUS_DIR) / "pud";
+    const std::filesystem::path dir = test::CorpusFolder("pud");
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
