@@ -7,7 +7,6 @@
 #include "base/filetree.h"
 #include "pud/nametables.h"
 #include "pud/pudreport.h"
-#include "pud/windows1252.h"
 #include "shell/shelldialogs.h"
 
 namespace tarnwick {
@@ -78,8 +77,7 @@ void MapListModel::SetFiles(const std::vector<std::string>& paths) {
                 for (const std::string& path : chunk) {
                     if (cancelled->load()) return;
                     MapSummary summary = SummarizeMapFile(path);
-                    QString description =
-                        OneLine(QString::fromStdU16String(Windows1252ToUtf16(summary.description)));
+                    QString description = OneLine(FromMapText(summary.description));
                     arrivals->push_back(Arrival{std::move(summary), std::move(description)});
                 }
                 // The model outlives every task (its destructor waits for them);

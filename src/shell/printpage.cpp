@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pud/pudreport.h"
-#include "pud/windows1252.h"
+#include "shell/shelldialogs.h"
 #include "shell/surfaceimage.h"
 
 namespace tarnwick {
@@ -132,8 +132,7 @@ PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMa
     int y = top + layout.textY;
     for (const std::string& line : PrintSummaryLines(map)) {
         // Lines are placed by the top of their character cell.
-        painter.drawText(QPoint(left + layout.textX, y + metrics.ascent()),
-                         QString::fromStdU16String(Windows1252ToUtf16(line)));
+        painter.drawText(QPoint(left + layout.textX, y + metrics.ascent()), FromMapText(line));
         y += layout.lineStep;
     }
     painter.restore();

@@ -215,17 +215,13 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     const ComposedFor wanted{m_terrainSerial, ShownPictureSide(), m_doc.GetViewMode(),
                              m_nColorScheme};
     if (!(wanted == m_composedFor) || m_composed.isNull()) {
-        HoverRects hover;
+        m_hover = HoverRects();
         const gfx::Surface picture = MapRenderer::ComposePicture(
-            terrain, *map, wanted.side, RenderOptions{wanted.mode, wanted.scheme}, hover);
+            terrain, *map, wanted.side, RenderOptions{wanted.mode, wanted.scheme}, m_hover);
         m_composed = ToQImage(picture).convertToFormat(QImage::Format_RGB32);
         m_composed.setDevicePixelRatio(ratio);
-        m_composedHover = std::move(hover);
         m_composedFor = wanted;
     }
-    // A printout or a saved picture may have left its rectangles: the screen's
-    // come back with every paint.
-    m_hover = m_composedHover;
     m_hoverScale = ratio;
     m_hoverOrigin = m_zoom.Offset();
     if (m_composed.isNull()) return;

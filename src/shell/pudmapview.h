@@ -68,8 +68,10 @@ public:
 
     // What a printout leaves behind until the next screen paint: its colour
     // scheme and its mine and patch rectangles, in the printer's pixels, which
-    // the pointer read-out then takes as they are.
+    // the pointer read-out then takes as they are. The next paint composes the
+    // screen's picture, and its rectangles, afresh.
     void TakePrintedState(HoverRects hover, ColourScheme scheme) {
+        m_composed = QImage();
         m_hover = std::move(hover);
         m_hoverScale = 1.0;
         m_hoverOrigin = QPoint();
@@ -119,7 +121,6 @@ private:
     gfx::Surface m_terrain;
     unsigned m_terrainSerial = 0;
     QImage m_composed;
-    HoverRects m_composedHover;
     ComposedFor m_composedFor;
     MapZoom m_zoom;
     QScrollBar* m_horizontal = nullptr;

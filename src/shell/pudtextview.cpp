@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "pud/windows1252.h"
+#include "shell/shelldialogs.h"
 
 namespace tarnwick {
 
@@ -66,7 +66,7 @@ void CPudTextView::Refresh() {
     m_cyLine = metrics.ascent() + metrics.descent();
     if (m_doc.GetMap() != nullptr) {
         for (const std::string& line : m_doc.GetReportLines()) {
-            QString text = QString::fromStdU16String(Windows1252ToUtf16(line));
+            QString text = FromMapText(line);
             m_cxExtent = std::max(m_cxExtent, 2 * m_cxChar + metrics.horizontalAdvance(text));
             m_cyExtent += m_cyLine;
             m_lines.push_back(std::move(text));

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTreeView>
 
+#include "pud/windows1252.h"
 #include "shell/aboutdialog.h"
 #include "shell/browsefiledialog.h"
 #include "shell/commandtable.h"
@@ -138,6 +139,10 @@ std::string ToLocalPath(const QString& path) {
 
 QString FromLocalPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString FromMapText(std::string_view bytes) {
+    return QString::fromStdU16String(Windows1252ToUtf16(bytes));
 }
 
 }  // namespace tarnwick

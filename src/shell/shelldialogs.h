@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/shellservices.h"
 
@@ -57,5 +58,8 @@ BrowseSelection MakeBrowseSelection(const QString& directory, const QStringList&
 // Path text of this system for a QString and back.
 std::string ToLocalPath(const QString& path);
 QString FromLocalPath(const std::string& path);
+// Text from a map file (Windows-1252 bytes) for showing; every byte gives one
+// character.
+QString FromMapText(std::string_view bytes);
 
 }  // namespace tarnwick
