@@ -5,7 +5,8 @@
 
 namespace tarnwick {
 
-void MapZoom::ZoomBy(double steps, QPoint anchor, int fitSide, int maxSide, QSize viewport) {
+void MapZoom::ZoomBy(double steps, QPoint anchor, int fitSide, int maxSide, QSize view,
+                     int barExtent) {
     const int oldSide = Side(fitSide);
     if (oldSide <= 0) return;
     const double wanted = oldSide * std::pow(kStep, steps);
@@ -25,7 +26,17 @@ void MapZoom::ZoomBy(double steps, QPoint anchor, int fitSide, int maxSide, QSiz
         static_cast<int>(std::lround((m_offset.x() + anchor.x()) * scale)) - anchor.x(),
         static_cast<int>(std::lround((m_offset.y() + anchor.y()) * scale)) - anchor.y());
     m_side = newSide;
-    ScrollTo(offset, fitSide, viewport);
+    // Kept within the viewport the new side leaves, not the whole view: the
+    // bars appear with the zoom, and a corner under the pointer stays there.
+    ScrollTo(offset, fitSide, Viewport(newSide, view, barExtent));
+}
+
+QSize MapZoom::Viewport(int side, QSize view, int barExtent) {
+    bool across = side > view.width();
+    bool down = side > view.height();
+    across = across || (down && side > view.width() - barExtent);
+    down = down || (across && side > view.height() - barExtent);
+    return QSize(view.width() - (down ? barExtent : 0), view.height() - (across ? barExtent : 0));
 }
 
 void MapZoom::ScrollTo(QPoint offset, int fitSide, QSize viewport) {

@@ -22,13 +22,18 @@ public:
     // Scales the side by kStep to the power `steps` (in when positive), keeping
     // the picture's point under `anchor` (view coordinates) where it is. A side
     // at or below `fitSide` returns to fit; one above `maxSide` stops there.
-    // `viewport` is the part of the view the picture can show in.
-    void ZoomBy(double steps, QPoint anchor, int fitSide, int maxSide, QSize viewport);
+    // `view` is the whole view and `barExtent` the width of a scroll bar.
+    void ZoomBy(double steps, QPoint anchor, int fitSide, int maxSide, QSize view, int barExtent);
     // Back to the largest square that fits.
     void Fit() {
         m_side = 0;
         m_offset = {};
     }
+    // The part of `view` a picture of `side` shows in: all of it when the
+    // picture fits, less a scroll bar across the bottom or down the right where
+    // it does not. Each bar takes room from the other direction, so a picture
+    // that only just fits one way may need both.
+    static QSize Viewport(int side, QSize view, int barExtent);
     // Scrolls to `offset`, kept within the picture.
     void ScrollTo(QPoint offset, int fitSide, QSize viewport);
 

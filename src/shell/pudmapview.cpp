@@ -73,16 +73,11 @@ QPoint CPudMapView::ZoomAnchor() const {
 }
 
 QSize CPudMapView::Viewport() const {
-    if (m_zoom.Fitting()) return size();
-    // Each bar takes room from the other direction, so a picture that only
-    // just fits one way may need both.
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int side = PictureSide();
-    bool across = side > width();
-    bool down = side > height();
-    across = across || (down && side > width() - extent);
-    down = down || (across && side > height() - extent);
-    return QSize(width() - (down ? extent : 0), height() - (across ? extent : 0));
+    return MapZoom::Viewport(PictureSide(), size(), ScrollBarExtent());
+}
+
+int CPudMapView::ScrollBarExtent() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void CPudMapView::LayoutScrollBars() {
@@ -107,7 +102,8 @@ void CPudMapView::LayoutScrollBars() {
 void CPudMapView::ZoomBy(double steps, QPoint anchor) {
     const int maxSide = static_cast<int>(kMaxComposedSide / devicePixelRatioF());
     const int before = PictureSide();
-    m_zoom.ZoomBy(steps, anchor, FitSide(), std::max(FitSide(), maxSide), size());
+    m_zoom.ZoomBy(steps, anchor, FitSide(), std::max(FitSide(), maxSide), size(),
+                  ScrollBarExtent());
     ZoomChanged();
     if (PictureSide() != before) emit pictureSideChanged();
 }

@@ -114,6 +114,7 @@ private:
     // The part of the view the picture shows in: the client area less the
     // scroll bars that a zoomed picture needs.
     QSize Viewport() const;
+    int ScrollBarExtent() const;
     void LayoutScrollBars();
     void ZoomChanged();
 

@@ -130,6 +130,22 @@ TEST_F(MapZoomTest, WheelZoomsAroundThePointerAndDragPans) {
     EXPECT_EQ(view.Zoom().Offset(), QPoint(0, 0));
 }
 
+// Zooming with the pointer on the picture's far corner, scrolled to its end:
+// the corner stays under the pointer, right beside the scroll bars.
+TEST_F(MapZoomTest, ZoomingAtTheFarCornerKeepsItInView) {
+    view.resize(400, 400);
+    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    view.ZoomBy(1, QPoint(200, 200));
+    view.ScrollTo(QPoint(1000, 1000));
+    const int shown = 400 - bar;
+    ASSERT_EQ(view.Zoom().Offset(), QPoint(500 - shown, 500 - shown));
+    const QPoint corner(shown - 1, shown - 1);
+    view.ZoomBy(1, corner);
+    ASSERT_EQ(view.PictureSide(), 625);
+    EXPECT_EQ(view.Zoom().Offset(), QPoint(625 - shown, 625 - shown));
+    EXPECT_EQ(view.TileTextAt(corner), "31, 31");
+}
+
 TEST_F(MapZoomTest, KeysZoomTheWindowsViewAndItsPanesFollow) {
     frame.resize(900, 600);
     frame.show();
