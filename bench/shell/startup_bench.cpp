@@ -4,9 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "shell/desktopintegration.h"
 #include "shell/firstpaint.h"
@@ -20,14 +23,26 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "startup_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down after main has returned crashes in the
+    // offscreen platform's input devices, and the process ends anyway.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Removes `dir`, waiting a moment for the desktop tools a registration leaves
+// running: they may still be writing into it.
+void RemoveScratch(const fs::path& dir) {
+    std::error_code ec;
+    for (int attempt = 0; attempt < 50 && fs::exists(dir); ++attempt) {
+        fs::remove_all(dir, ec);
+        if (fs::exists(dir)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 fs::path Scratch(const char* name) {
     const fs::path dir =
         fs::temp_directory_path() / ("tarnwick-startup-bench-" + std::to_string(getpid())) / name;
-    fs::remove_all(dir);
+    RemoveScratch(dir);
     fs::create_directories(dir);
     return dir;
 }
@@ -49,12 +64,16 @@ BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
 void BM_RegisterFirstStart(benchmark::State& state) {
     App();
     const fs::path dir = Scratch("first");
+    // A fresh folder each time: the desktop tools each start leaves running
+    // may still be writing into the last one.
+    int start = 0;
     for (auto _ : state) {
-        fs::remove_all(dir / "data");
-        const bool ok = tarnwick::RegisterDesktop(tarnwick::DesktopLocations(dir / "data"),
-                                                  "/usr/bin/tarnwick");
+        const fs::path data = dir / ("data" + std::to_string(start++));
+        const bool ok =
+            tarnwick::RegisterDesktop(tarnwick::DesktopLocations(data), "/usr/bin/tarnwick");
         benchmark::DoNotOptimize(ok);
     }
+    RemoveScratch(dir);
 }
 BENCHMARK(BM_RegisterFirstStart)->Unit(benchmark::kMillisecond);
 
@@ -71,5 +90,13 @@ void BM_RegisterLaterStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegisterLaterStart)->Unit(benchmark::kMillisecond);
+
+// Leaves no scratch folder behind once every benchmark has run.
+struct ScratchCleanup {
+    ~ScratchCleanup() {
+        RemoveScratch(fs::temp_directory_path() /
+                      ("tarnwick-startup-bench-" + std::to_string(getpid())));
+    }
+} cleanup;
 
 }  // namespace
