@@ -238,7 +238,10 @@ Status AtomicFile::CommitTemporary() {
         // Owner first: changing it may clear set-id bits that fchmod then restores.
         if (ownerUid_ != ::geteuid() || ownerGid_ != ::getegid()) {
             if (::fchown(fd_, ownerUid_, ownerGid_) != 0) {
-                (void)::fchown(fd_, static_cast<uid_t>(-1), ownerGid_);
+                // At least the group, where the owner may not be given; a file
+                // that cannot keep either is saved with ours.
+                [[maybe_unused]] const int groupKept =
+                    ::fchown(fd_, static_cast<uid_t>(-1), ownerGid_);
             }
         }
         if (::fchmod(fd_, permissions_) != 0) return OsError(given_, errno);

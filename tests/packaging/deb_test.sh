@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with cpack, lists it, checks
 # that its Depends came from the libraries the programs link, unpacks it and
-# runs tarnwick-cli from there; lintian must find no error in it.
+# runs tarnwick-cli from there; lintian must find no error in it and the programs
+# hardened.
 . "$(dirname "$0")/common.sh"
 build=$1
 need cpack dpkg-deb dpkg-shlibdeps lintian
@@ -31,7 +32,14 @@ version=$("$scratch/unpacked/usr/bin/tarnwick-cli" --version) || fail "unpacked 
 [ "$version" = "tarnwick-cli $(dpkg-deb -f "$deb" Version)" ] ||
     fail "unpacked tarnwick-cli says '$version'"
 
-lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
+lintian --info --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
 if grep -E '^E:' "$scratch/lintian.log"; then fail "lintian finds errors"; fi
+# The programs are hardened as Debian's own are; a debug build has no
+# optimiser to check buffer sizes with, so only the linker's part is asked there.
+hardening='hardening-no-(relro|bindnow|fortify-functions|stackprotector)'
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+    hardening='hardening-no-(relro|bindnow)'
+fi
+if grep -E "$hardening" "$scratch/lintian.log"; then fail "the programs are not hardened"; fi
 cat "$scratch/lintian.log"
 echo "the package builds, depends on what it links, unpacks and runs"
