@@ -14,6 +14,7 @@ packages=(
     fonts-dejavu-core fontconfig
     desktop-file-utils appstream xdg-utils shared-mime-info libglib2.0-bin groff
     dpkg-dev lintian gzip
+    emscripten
 )
 
 missing=()

@@ -9,9 +9,9 @@
 #include "cli/mapjson.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
-#include "cli/reporttext.h"
 #include "pud/mapfilename.h"
 #include "pud/pudmap.h"
+#include "pud/reporttext.h"
 
 namespace tarnwick::cli {
 

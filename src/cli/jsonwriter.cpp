@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/terminaltext.h"
 #include "base/utf8.h"
-#include "cli/terminaltext.h"
 
 namespace tarnwick::cli {
 
@@ -85,7 +85,7 @@ void JsonWriter::AppendEscaped(std::string_view utf8) {
                 Put("\\t");
                 break;
             default:
-                if (IsTerminalControl(cp)) {
+                if (base::IsTerminalControl(cp)) {
                     static constexpr char kHex[] = "0123456789abcdef";
                     Put("\\u00");
                     Put(kHex[cp >> 4]);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "cli/jsonwriter.h"
-#include "cli/reporttext.h"
 #include "pud/nametables.h"
+#include "pud/reporttext.h"
 #include "pud/unittypes.h"
 #include "pud/windows1252.h"
 

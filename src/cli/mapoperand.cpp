@@ -1,11 +1,11 @@
 #include "cli/mapoperand.h"
 
-#include "cli/terminaltext.h"
+#include "base/terminaltext.h"
 
 namespace tarnwick::cli {
 
 std::string InputName(const std::string& operand) {
-    return operand == kStdioOperand ? "standard input" : TerminalSafe(operand);
+    return operand == kStdioOperand ? "standard input" : base::TerminalSafe(operand);
 }
 
 bool ReadMapOperand(const std::string& operand, PudMap& map, std::string& failure) {

@@ -10,7 +10,8 @@
 #include "cli/optionparser.h"
 #include "cli/pictureside.h"
 #include "cli/picturewriter.h"
-#include "mappicture/maprenderer.h"
+#include "imaging/picturefile.h"
+#include "mappicture/picturerequest.h"
 #include "pud/pudmap.h"
 
 namespace tarnwick::cli {
@@ -30,8 +31,6 @@ constexpr const char* kPictureUsage =
     "(/dev/stdout into a pipe) gets GIF. A MAP of - reads the map from standard\n"
     "input; an OUT of - writes to standard output in the format --format names.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
-
-constexpr int kDefaultSide = 512;
 
 int Usage(const std::string& problem) {
     return UsageError("picture", problem, kPictureUsage);
@@ -53,9 +52,7 @@ int RunPicture(const std::vector<std::string>& args) {
     }
     std::string outPath;
     PictureFileType format = PictureFileType::kNone;
-    int side = kDefaultSide;
-    RenderOptions options;
-    bool mono = false;
+    PictureRequest request;
     for (const ParsedOption& option : parsed.options) {
         const std::string& value = option.value;
         switch (option.id) {
@@ -63,30 +60,23 @@ int RunPicture(const std::vector<std::string>& args) {
                 outPath = value;
                 break;
             case kFormat:
-                format = FormatOfOption(value);
+                format = FormatNamed(value);
                 if (format == PictureFileType::kNone)
                     return Usage("--format takes gif, pcx, bmp, ico or png");
                 break;
             case kSize:
-                if (!ParsePictureSide(value, side))
+                if (!ParsePictureSide(value, request.side))
                     return Usage("--size needs a number from 16 to 16384");
                 break;
             case kMarkers:
-                if (value == "start") {
-                    options.viewMode = ViewMode::StartPositions;
-                    options.markers = true;
-                } else if (value == "units") {
-                    options.viewMode = ViewMode::AllUnits;
-                    options.markers = true;
-                } else if (value == "none") {
-                    options.markers = false;
-                } else {
+                if (const auto markers = MarkerChoiceNamed(value))
+                    request.markers = *markers;
+                else
                     return Usage("--markers takes start, units or none");
-                }
                 break;
             case kScheme:
                 if (value != "mono") return Usage("--scheme takes mono");
-                mono = true;
+                request.mono = true;
                 break;
         }
     }
@@ -96,7 +86,6 @@ int RunPicture(const std::vector<std::string>& args) {
     if (outPath.empty()) return Usage("no output file given (-o OUT)");
     if (outPath == "-" && format == PictureFileType::kNone)
         return Usage("-o - writes to standard output, which needs --format");
-    side &= ~1;  // the picture is always of even size, as Save GIF makes it
 
     PudMap map;
     std::string failure;
@@ -104,11 +93,7 @@ int RunPicture(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return kExitFailed;
     }
-    options.scheme = mono ? ColourScheme::MonoPrint : SchemeOfEra(map.era);
-    const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, options.scheme);
-    HoverRects hover;
-    const gfx::Surface picture = MapRenderer::ComposePicture(terrain, map, side, options, hover);
-    return WritePicture(picture, outPath, format);
+    return WritePicture(ComposeRequestedPicture(map, request), outPath, format);
 }
 
 }  // namespace tarnwick::cli

@@ -8,10 +8,6 @@
 
 namespace tarnwick::cli {
 
-PictureFileType FormatOfOption(const std::string& value) {
-    return value.size() == 3 ? FormatOfName(value) : PictureFileType::kNone;
-}
-
 int WritePicture(const gfx::Surface& picture, const std::string& outPath, PictureFileType format) {
     if (outPath == "-") {
         if (format == PictureFileType::kNone) {

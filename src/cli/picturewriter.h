@@ -7,10 +7,6 @@
 
 namespace tarnwick::cli {
 
-// The format a --format value names (gif, pcx, bmp, ico or png, in any letter
-// case); kNone for any other value.
-PictureFileType FormatOfOption(const std::string& value);
-
 // Writes all of `picture` to `outPath` (see WritePictureFile for how the format
 // is chosen; `format`, unless kNone, wins over the name) and prints
 // "OUT: reason" on stderr when that fails; returns the exit status. An

@@ -36,6 +36,10 @@ PictureFileType FormatOfName(const std::string& name) {
     return PictureFileType::kNone;
 }
 
+PictureFileType FormatNamed(const std::string& value) {
+    return value.size() == 3 ? FormatOfName(value) : PictureFileType::kNone;
+}
+
 base::Result<PictureFileType> ChooseOutputFormat(const std::string& path,
                                                  PictureFileType requested) {
     struct stat info {};

@@ -41,6 +41,10 @@ private:
 // pick, in any letter case; kNone for any other name.
 PictureFileType FormatOfName(const std::string& name);
 
+// The format a user names: gif, pcx, bmp, ico or png, in any letter case;
+// kNone for any other text.
+PictureFileType FormatNamed(const std::string& value);
+
 // The format a picture written to `path` gets. `requested`, unless kNone, wins.
 // Otherwise an existing regular file of exactly that name keeps its own format
 // (only its first bytes are read), and one of no known format is not

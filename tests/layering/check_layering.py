@@ -20,6 +20,8 @@ MAY_INCLUDE = {
     "catalog": {"base", "pud", "gfx", "mappicture", "imaging"},
     "cli": {"base", "pud", "gfx", "mappicture", "imaging", "document", "catalog"},
     "shell": {"base", "pud", "gfx", "mappicture", "imaging", "document", "catalog"},
+    # The web viewer's entry point; cli only for the map's JSON.
+    "web": {"base", "pud", "gfx", "mappicture", "imaging", "cli"},
 }
 QT_ALLOWED = {"shell"}
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarnwick::cli {
+namespace tarnwick::base {
 
 // True for the characters a terminal may act on instead of showing: C0 controls
 // other than tab, DEL and the C1 controls.
@@ -14,4 +14,4 @@ bool IsTerminalControl(char32_t codePoint);
 // neither start a new line of output nor send escape sequences to a terminal.
 std::string TerminalSafe(std::string_view utf8);
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick::base

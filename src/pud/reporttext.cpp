@@ -1,12 +1,12 @@
-#include "cli/reporttext.h"
+#include "pud/reporttext.h"
 
 #include <string>
 #include <string_view>
 
-#include "cli/terminaltext.h"
+#include "base/terminaltext.h"
 #include "pud/windows1252.h"
 
-namespace tarnwick::cli {
+namespace tarnwick {
 
 namespace {
 
@@ -29,10 +29,11 @@ PudReport Utf8Report(const PudMap& map) {
 
 PudReport TerminalReport(const PudMap& map) {
     PudReport report = BuildReport(map);
-    ReplaceEnd(report, ReportLayout::kFileName, map.fileName.size(), TerminalSafe(map.fileName));
+    ReplaceEnd(report, ReportLayout::kFileName, map.fileName.size(),
+               base::TerminalSafe(map.fileName));
     ReplaceEnd(report, ReportLayout::kDescription, map.description.size(),
-               TerminalSafe(Windows1252ToUtf8(map.description)));
+               base::TerminalSafe(Windows1252ToUtf8(map.description)));
     return report;
 }
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick

@@ -3,7 +3,7 @@
 #include "pud/pudmap.h"
 #include "pud/pudreport.h"
 
-namespace tarnwick::cli {
+namespace tarnwick {
 
 // The map's report as UTF-8 text: the description decoded from the Windows
 // code page it is stored in, the file name as the system gives it.
@@ -14,4 +14,4 @@ PudReport Utf8Report(const PudMap& map);
 // from a file can then neither forge report lines nor steer the terminal.
 PudReport TerminalReport(const PudMap& map);
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the web viewer: Tarnwick's core libraries compiled to WebAssembly with
+# Debian's Emscripten, and the page around them, into build-web/site/ (a static
+# folder that works opened from disk or from any web server, offline).
+#
+# zlib and libpng come from Debian's own source packages, built once with emcc
+# into build-web/deps/ and kept there; a second run rebuilds only Tarnwick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/deps.sh
+
+out=$root/build-web
+deps=$out/deps
+prefix=$deps/install
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# Emscripten's tools run under node and need Debian's node modules (acorn and
+# friends), whichever node comes first in PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Emscripten keeps a cache of its system libraries; the system's copy is
+# read-only, so it lives with the build.
+export EM_CACHE=$deps/emcache
+if [ ! -d "$EM_CACHE" ]; then
+    mkdir -p "$deps"
+    cp -r /usr/share/emscripten/cache "$EM_CACHE" 2>/dev/null || mkdir -p "$EM_CACHE"
+fi
+
+# Debian's sources of zlib and libpng, fetched through a sources list of our
+# own so that the system's apt configuration stays as it is.
+fetch_sources() {
+    local apt=$deps/apt
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts" "$deps/src"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
+        "http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
+    local options=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=$apt/parts"
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root"
+        -qq)
+    apt-get "${options[@]}" update
+    (cd "$deps/src" && apt-get "${options[@]}" source zlib libpng1.6 >/dev/null)
+}
+
+# zlib's own CMake build wants a file Debian's tarball leaves out, and zlib is
+# a handful of C files: compiled directly, without the gz* file functions that
+# neither Tarnwick nor libpng uses.
+build_zlib() {
+    local src
+    src=$(echo "$deps"/src/zlib-*/)
+    local objs=$deps/zlib-obj
+    mkdir -p "$objs" "$prefix/lib" "$prefix/include"
+    local files=(adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil)
+    for f in "${files[@]}"; do
+        emcc -O2 -c "$src/$f.c" -o "$objs/$f.o"
+    done
+    rm -f "$prefix/lib/libz.a"
+    emar rcs "$prefix/lib/libz.a" "$objs"/*.o
+    cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+}
+
+build_libpng() {
+    local src
+    src=$(echo "$deps"/src/libpng1.6-*/)
+    emcmake cmake -S "$src" -B "$deps/libpng-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" >/dev/null
+    cmake --build "$deps/libpng-build" -j "$jobs" >/dev/null
+    cmake --install "$deps/libpng-build" >/dev/null
+}
+
+if [ ! -f "$prefix/lib/libz.a" ] || [ ! -f "$prefix/lib/libpng.a" ]; then
+    echo "Building zlib and libpng for WebAssembly (once; kept in $deps)"
+    ls "$deps"/src/zlib-*/zlib.h "$deps"/src/libpng1.6-*/png.h >/dev/null 2>&1 || fetch_sources
+    [ -f "$prefix/lib/libz.a" ] || build_zlib
+    [ -f "$prefix/lib/libpng.a" ] || build_libpng
+fi
+
+emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_CORE_ONLY=ON \
+    -DTARNWICK_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng.a" \
+    -DTARNWICK_WEB_SITE_DIR="$out/site" >/dev/null
+cmake --build "$out/cmake" -j "$jobs" --target tarnwick_web_site
+echo "Web viewer: $out/site/index.html"
