@@ -87,6 +87,7 @@ EMSCRIPTEN_KEEPALIVE int tw_result_size() {
     return static_cast<int>(g_result.size());
 }
 
+// The second answer of tw_view and tw_info_file.
 EMSCRIPTEN_KEEPALIVE const char* tw_sites() {
     return g_sites.c_str();
 }
@@ -144,6 +145,15 @@ EMSCRIPTEN_KEEPALIVE int tw_report(const uint8_t* bytes, int size, const char* n
     std::string text;
     for (const std::string& line : TerminalReport(map)) text += line + '\n';
     return Succeed(text);
+}
+
+// The bytes Save PUD Info writes for the map, and in tw_sites() the name it
+// proposes for them.
+EMSCRIPTEN_KEEPALIVE int tw_info_file(const uint8_t* bytes, int size, const char* name) {
+    PudMap map;
+    if (!Load(bytes, size, name, map)) return kFailed;
+    g_sites = ProposedInfoFileName(map.fileName);
+    return Succeed(InfoFileText(BuildReport(map)));
 }
 
 // The line `tarnwick-cli info --json` prints for a file of that name.

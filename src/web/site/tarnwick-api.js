@@ -88,6 +88,14 @@
             return JSON.parse(new TextDecoder().decode(result));
         },
 
+        // What Save PUD Info saves: {name, bytes}, the proposed file name and the
+        // report lines as the map holds them, each ended by CR LF.
+        async infoFile(bytes, fileName) {
+            const { module, result } = await call('tw_info_file', bytes, fileName || 'map.pud',
+                [], []);
+            return { name: module.UTF8ToString(module._tw_sites()), bytes: result };
+        },
+
         // For the viewer: the picture as ImageData-ready RGBA pixels, with the
         // mines and oil patches on it ({left, top, right, bottom, text}).
         async view(bytes, fileName, options) {
