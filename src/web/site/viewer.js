@@ -1,0 +1,532 @@
+// The web viewer: maps opened from disk, dropped, or named by ?map=URL, shown
+// as picture and report through window.tarnwick.
+/* global tarnwick */
+'use strict';
+
+(function () {
+    const $ = (id) => document.getElementById(id);
+    const ui = {
+        open: $('open'), status: $('status'), listPanel: $('list-panel'), filter: $('filter'),
+        sort: $('sort'), maps: $('maps'), prev: $('prev'), next: $('next'),
+        position: $('position'), markers: $('markers'), mono: $('mono'), zoomIn: $('zoom-in'),
+        zoomOut: $('zoom-out'), zoomFit: $('zoom-fit'), viewport: $('viewport'),
+        canvas: $('picture'), hint: $('hint'), hover: $('hover'), saveFormat: $('save-format'),
+        saveSize: $('save-size'), savePicture: $('save-picture'), saveInfo: $('save-info'),
+        copy: $('copy-report'), report: $('report'),
+    };
+
+    const MAP_NAME = /\.pud(\.gz)?$/i;
+    const ZOOM_STEP = 1.25;
+    const MAX_ZOOM = 16;
+    // The picture is composed at the side shown, so markers stay sharp; past
+    // this side it is enlarged as pixels instead.
+    const MAX_COMPOSED_SIDE = 4096;
+
+    // Every map opened: {name, bytes, info (or null), error (or null)}.
+    let maps = [];
+    // Indices into maps, as the list shows them (sorted and filtered).
+    let order = [];
+    let current = -1;  // index into maps
+    let zoom = 1;
+    let sites = [];
+    let renderTimer = 0;
+    let renderSerial = 0;
+
+    // For tests and figures: when the last picture reached the screen and how
+    // long it took from the user's choice.
+    const stats = { shown: 0, lastShowMs: 0, errors: [] };
+    window.tarnwickViewer = stats;
+
+    function setStatus(text, isError) {
+        ui.status.textContent = text;
+        ui.status.classList.toggle('error', Boolean(isError));
+    }
+
+    // The side that fills the viewport, from its outer size (less its border),
+    // so that scroll bars coming and going with the zoom do not change it.
+    function fitSide() {
+        const width = ui.viewport.offsetWidth - 2;
+        const height = ui.viewport.offsetHeight - 2;
+        return Math.max(64, Math.floor(Math.min(width, height || width)) - 2);
+    }
+
+    function shownSide() {
+        return Math.round(fitSide() * zoom / 2) * 2;
+    }
+
+    function options() {
+        return {
+            markers: ui.markers.value,
+            scheme: ui.mono.checked ? 'mono' : 'colour',
+        };
+    }
+
+    function currentMap() {
+        return current >= 0 ? maps[current] : null;
+    }
+
+    // --- Opening ---------------------------------------------------------
+
+    async function openFiles(files, started) {
+        const chosen = Array.from(files);
+        if (chosen.length === 0) return;
+        setStatus(`Reading ${chosen.length} file${chosen.length === 1 ? '' : 's'}…`);
+        const opened = await Promise.all(chosen.map(async (file) => ({
+            name: file.name,
+            bytes: new Uint8Array(await file.arrayBuffer()),
+            info: null,
+            error: null,
+        })));
+        await openMaps(opened, started);
+    }
+
+    async function openMaps(opened, started) {
+        maps = opened;
+        current = -1;
+        zoom = 1;
+        ui.filter.value = '';
+        // The first map is shown at once; the list's facts follow.
+        order = maps.map((_, i) => i);
+        ui.listPanel.hidden = maps.length < 2;
+        renderList();
+        await show(order[0], started);
+        for (const map of maps) await readInfo(map);
+        applyOrder();
+        if (maps.length > 1) setStatus(`${maps.length} maps`);
+        else setStatus(maps[0].error || maps[0].name, Boolean(maps[0].error));
+    }
+
+    async function readInfo(map) {
+        if (map.info || map.error) return;
+        try {
+            map.info = await tarnwick.info(map.bytes, map.name);
+        } catch (e) {
+            map.error = e.message;
+        }
+    }
+
+    // Files in a dropped folder (and below it) whose names are map names; files
+    // dropped by themselves are all tried, as the file chooser's are.
+    async function droppedFiles(dataTransfer) {
+        const entries = Array.from(dataTransfer.items || [])
+            .map((item) => (item.webkitGetAsEntry ? item.webkitGetAsEntry() : null));
+        if (entries.length === 0 || entries.some((e) => !e)) return Array.from(dataTransfer.files);
+        const files = [];
+        const fileOf = (entry) => new Promise((resolve, reject) => entry.file(resolve, reject));
+        const readAll = (reader) => new Promise((resolve, reject) => {
+            const all = [];
+            const more = () => reader.readEntries((batch) => {
+                if (batch.length === 0) resolve(all);
+                else { all.push(...batch); more(); }
+            }, reject);
+            more();
+        });
+        async function walk(entry, inFolder) {
+            if (entry.isFile) {
+                if (!inFolder || MAP_NAME.test(entry.name)) files.push(await fileOf(entry));
+            } else if (entry.isDirectory) {
+                const children = await readAll(entry.createReader());
+                children.sort((a, b) => a.name.localeCompare(b.name, undefined, { numeric: true }));
+                for (const child of children) await walk(child, true);
+            }
+        }
+        for (const entry of entries) await walk(entry, false);
+        return files;
+    }
+
+    async function openFromAddress() {
+        const wanted = new URLSearchParams(location.search).get('map');
+        if (!wanted) return;
+        const started = performance.now();
+        let url;
+        try {
+            url = new URL(wanted, location.href);
+        } catch (e) {
+            setStatus(`${wanted}: not an address`, true);
+            return;
+        }
+        if (url.origin !== location.origin || url.protocol === 'file:') {
+            setStatus(`${wanted}: only maps on this site can be opened by address`, true);
+            return;
+        }
+        setStatus(`Fetching ${wanted}…`);
+        let bytes;
+        try {
+            const response = await fetch(url);
+            if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+            bytes = new Uint8Array(await response.arrayBuffer());
+        } catch (e) {
+            setStatus(`${wanted}: ${e.message}`, true);
+            return;
+        }
+        const name = decodeURIComponent(url.pathname.split('/').pop() || 'map.pud');
+        await openMaps([{ name, bytes, info: null, error: null }], started);
+    }
+
+    // --- Showing ---------------------------------------------------------
+
+    async function show(index, started) {
+        const begun = started === undefined ? performance.now() : started;
+        current = index;
+        const map = currentMap();
+        markCurrent();
+        if (!map) return;
+        setStatus(map.name);
+        await render();
+        stats.lastShowMs = performance.now() - begun;
+        if (currentMap() !== map) return;
+        try {
+            ui.report.textContent = await tarnwick.report(map.bytes, map.name);
+            setButtons(true);
+        } catch (e) {
+            map.error = e.message;
+            ui.report.textContent = e.message;
+            setStatus(e.message, true);
+            setButtons(false);
+        }
+        await readInfo(map);
+        markCurrent();
+    }
+
+    function setButtons(loaded) {
+        ui.savePicture.disabled = !loaded;
+        ui.saveInfo.disabled = !loaded;
+        ui.copy.disabled = !loaded;
+    }
+
+    // Composes the picture at the side shown and puts it on the canvas.
+    async function render() {
+        const map = currentMap();
+        const serial = ++renderSerial;
+        if (!map) return;
+        const side = shownSide();
+        const composed = Math.max(16, Math.min(side, MAX_COMPOSED_SIDE));
+        let view;
+        try {
+            view = await tarnwick.view(map.bytes, map.name, { ...options(), size: composed });
+        } catch (e) {
+            if (serial !== renderSerial) return;
+            ui.canvas.width = 0;
+            ui.canvas.height = 0;
+            ui.hint.hidden = false;
+            ui.hint.textContent = e.message;
+            sites = [];
+            return;
+        }
+        if (serial !== renderSerial) return;  // a later render has begun
+        ui.canvas.width = view.width;
+        ui.canvas.height = view.height;
+        ui.canvas.getContext('2d').putImageData(
+            new ImageData(view.rgba, view.width, view.height), 0, 0);
+        sizeCanvas();
+        sites = view.sites;
+        ui.hint.hidden = true;
+        stats.shown += 1;
+    }
+
+    function sizeCanvas() {
+        const side = shownSide();
+        ui.canvas.style.width = `${side}px`;
+        ui.canvas.style.height = `${side}px`;
+    }
+
+    // --- Zoom and pan ----------------------------------------------------
+
+    // Zooms to `next`, keeping the picture point under (clientX, clientY), or
+    // the viewport's centre, where it was.
+    function setZoom(next, clientX, clientY) {
+        const z = Math.min(MAX_ZOOM, Math.max(1, next));
+        if (z === zoom || !currentMap()) return;
+        const box = ui.viewport.getBoundingClientRect();
+        const x = clientX === undefined ? box.width / 2 : clientX - box.left;
+        const y = clientY === undefined ? box.height / 2 : clientY - box.top;
+        const canvasBox = ui.canvas.getBoundingClientRect();
+        const fx = (box.left + x - canvasBox.left) / canvasBox.width;
+        const fy = (box.top + y - canvasBox.top) / canvasBox.height;
+        zoom = z;
+        sizeCanvas();
+        const after = ui.canvas.getBoundingClientRect();
+        ui.viewport.scrollLeft += after.left + fx * after.width - (box.left + x);
+        ui.viewport.scrollTop += after.top + fy * after.height - (box.top + y);
+        // The enlarged pixels show at once; the sharp picture follows when the
+        // zooming rests.
+        clearTimeout(renderTimer);
+        renderTimer = setTimeout(render, 120);
+    }
+
+    ui.viewport.addEventListener('wheel', (event) => {
+        if (!currentMap()) return;
+        event.preventDefault();
+        setZoom(zoom * (event.deltaY < 0 ? ZOOM_STEP : 1 / ZOOM_STEP), event.clientX, event.clientY);
+    }, { passive: false });
+
+    // One pointer pans; two pinch.
+    const pointers = new Map();
+    let pinch = null;
+    ui.viewport.addEventListener('pointerdown', (event) => {
+        pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+        ui.viewport.setPointerCapture(event.pointerId);
+        ui.viewport.classList.add('panning');
+        if (pointers.size === 2) {
+            const [a, b] = [...pointers.values()];
+            pinch = { distance: Math.hypot(a.x - b.x, a.y - b.y), zoom };
+        }
+        if (event.pointerType !== 'mouse') describePoint(event);
+    });
+    ui.viewport.addEventListener('pointermove', (event) => {
+        const last = pointers.get(event.pointerId);
+        if (!last) {
+            describePoint(event);
+            return;
+        }
+        const now = { x: event.clientX, y: event.clientY };
+        pointers.set(event.pointerId, now);
+        if (pinch && pointers.size === 2) {
+            const [a, b] = [...pointers.values()];
+            const distance = Math.hypot(a.x - b.x, a.y - b.y);
+            if (pinch.distance > 0) {
+                setZoom(pinch.zoom * distance / pinch.distance, (a.x + b.x) / 2, (a.y + b.y) / 2);
+            }
+        } else {
+            ui.viewport.scrollLeft -= now.x - last.x;
+            ui.viewport.scrollTop -= now.y - last.y;
+            describePoint(event);
+        }
+    });
+    const release = (event) => {
+        pointers.delete(event.pointerId);
+        if (pointers.size < 2) pinch = null;
+        if (pointers.size === 0) ui.viewport.classList.remove('panning');
+    };
+    ui.viewport.addEventListener('pointerup', release);
+    ui.viewport.addEventListener('pointercancel', release);
+    ui.viewport.addEventListener('pointerleave', () => {
+        if (pointers.size === 0) ui.hover.textContent = '';
+    });
+
+    // The tile under the pointer, and the mine or patch there with its amount.
+    function describePoint(event) {
+        const map = currentMap();
+        const box = ui.canvas.getBoundingClientRect();
+        if (!map || !map.info || box.width === 0) return;
+        const px = (event.clientX - box.left) * ui.canvas.width / box.width;
+        const py = (event.clientY - box.top) * ui.canvas.height / box.height;
+        if (px < 0 || py < 0 || px >= ui.canvas.width || py >= ui.canvas.height) {
+            ui.hover.textContent = '';
+            return;
+        }
+        const tileX = Math.floor(px * map.info.width / ui.canvas.width);
+        const tileY = Math.floor(py * map.info.height / ui.canvas.height);
+        const site = sites.find((s) => px >= s.left && px < s.right && py >= s.top && py < s.bottom);
+        ui.hover.textContent = `Tile ${tileX}, ${tileY}` + (site ? ` · ${site.text}` : '');
+    }
+
+    // --- The list --------------------------------------------------------
+
+    function describe(map) {
+        if (map.error) return map.error;
+        if (!map.info) return '';
+        const i = map.info;
+        return `${i.width} x ${i.height}, ${i.terrain}, ${i.playerCount} player` +
+            `${i.playerCount === 1 ? '' : 's'}`;
+    }
+
+    function applyOrder() {
+        const key = ui.sort.value;
+        const needle = ui.filter.value.trim().toLowerCase();
+        const byName = (a, b) => maps[a].name.localeCompare(maps[b].name, undefined,
+            { numeric: true, sensitivity: 'base' });
+        const number = (i) => {
+            const info = maps[i].info;
+            if (!info) return -1;
+            if (key === 'size') return info.width * info.height;
+            if (key === 'players') return info.playerCount;
+            return info.totalGold;
+        };
+        order = maps.map((_, i) => i).filter((i) => {
+            if (!needle) return true;
+            const m = maps[i];
+            const text = [m.name, m.info ? m.info.description : '', m.info ? m.info.terrain : '',
+                m.error || ''].join('\n').toLowerCase();
+            return text.includes(needle);
+        });
+        order.sort((a, b) => (key === 'name' ? byName(a, b) : number(b) - number(a) || byName(a, b)));
+        renderList();
+    }
+
+    function renderList() {
+        ui.maps.replaceChildren(...order.map((index) => {
+            const map = maps[index];
+            const item = document.createElement('li');
+            item.dataset.index = String(index);
+            item.textContent = map.name;
+            const detail = document.createElement('small');
+            detail.textContent = describe(map);
+            item.append(detail);
+            item.classList.toggle('refused', Boolean(map.error));
+            item.addEventListener('click', () => show(index));
+            return item;
+        }));
+        markCurrent();
+    }
+
+    function markCurrent() {
+        for (const item of ui.maps.children) {
+            const index = Number(item.dataset.index);
+            item.classList.toggle('current', index === current);
+            item.classList.toggle('refused', Boolean(maps[index] && maps[index].error));
+            const detail = item.querySelector('small');
+            if (detail && maps[index]) detail.textContent = describe(maps[index]);
+            if (index === current) item.scrollIntoView({ block: 'nearest' });
+        }
+        const at = order.indexOf(current);
+        ui.position.textContent = order.length ? `${at + 1} / ${order.length}` : '';
+        ui.prev.disabled = at <= 0;
+        ui.next.disabled = at < 0 || at >= order.length - 1;
+    }
+
+    function step(delta) {
+        const at = order.indexOf(current);
+        const target = order[at + delta];
+        if (at >= 0 && target !== undefined) show(target);
+    }
+
+    // --- Saving ----------------------------------------------------------
+
+    function download(bytes, name, type) {
+        const url = URL.createObjectURL(new Blob([bytes], { type }));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = name;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }
+
+    async function savePicture() {
+        const map = currentMap();
+        if (!map) return;
+        const format = ui.saveFormat.value;
+        const size = Number(ui.saveSize.value);
+        try {
+            const bytes = await tarnwick.picture(map.bytes,
+                { ...options(), size, format, fileName: map.name });
+            // The picture takes the name the info file would, with its own ending.
+            const { name } = await tarnwick.infoFile(map.bytes, map.name);
+            download(bytes, name.replace(/\.txt$/, `.${format}`), `image/${format}`);
+        } catch (e) {
+            setStatus(e.message, true);
+        }
+    }
+
+    async function saveInfo() {
+        const map = currentMap();
+        if (!map) return;
+        try {
+            const { name, bytes } = await tarnwick.infoFile(map.bytes, map.name);
+            download(bytes, name, 'text/plain');
+        } catch (e) {
+            setStatus(e.message, true);
+        }
+    }
+
+    async function copyReport() {
+        const text = ui.report.textContent;
+        try {
+            await navigator.clipboard.writeText(text);
+        } catch (e) {
+            // Pages from disk may not reach the clipboard API: copy the selection.
+            const range = document.createRange();
+            range.selectNodeContents(ui.report);
+            const selection = getSelection();
+            selection.removeAllRanges();
+            selection.addRange(range);
+            document.execCommand('copy');
+        }
+        setStatus('Report copied');
+    }
+
+    // --- Wiring ----------------------------------------------------------
+
+    ui.open.addEventListener('change', () => {
+        const started = performance.now();
+        openFiles(ui.open.files, started).finally(() => { ui.open.value = ''; });
+    });
+    ui.markers.addEventListener('change', render);
+    ui.mono.addEventListener('change', render);
+    ui.zoomIn.addEventListener('click', () => setZoom(zoom * ZOOM_STEP));
+    ui.zoomOut.addEventListener('click', () => setZoom(zoom / ZOOM_STEP));
+    ui.zoomFit.addEventListener('click', () => setZoom(1));
+    ui.prev.addEventListener('click', () => step(-1));
+    ui.next.addEventListener('click', () => step(1));
+    ui.filter.addEventListener('input', applyOrder);
+    ui.sort.addEventListener('change', applyOrder);
+    ui.savePicture.addEventListener('click', savePicture);
+    ui.saveInfo.addEventListener('click', saveInfo);
+    ui.copy.addEventListener('click', copyReport);
+
+    // The viewport's size follows the window and the page's own scroll bar.
+    let resizeTimer = 0;
+    let lastFit = 0;
+    new ResizeObserver(() => {
+        if (!currentMap() || fitSide() === lastFit) return;
+        lastFit = fitSide();
+        sizeCanvas();
+        clearTimeout(resizeTimer);
+        resizeTimer = setTimeout(render, 150);
+    }).observe(ui.viewport);
+
+    document.addEventListener('keydown', (event) => {
+        const target = event.target;
+        if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
+            target instanceof HTMLTextAreaElement || event.ctrlKey || event.metaKey ||
+            event.altKey) {
+            return;
+        }
+        const actions = {
+            '+': () => setZoom(zoom * ZOOM_STEP),
+            '=': () => setZoom(zoom * ZOOM_STEP),
+            '-': () => setZoom(zoom / ZOOM_STEP),
+            '0': () => setZoom(1),
+            n: () => step(1),
+            PageDown: () => step(1),
+            p: () => step(-1),
+            PageUp: () => step(-1),
+        };
+        const action = actions[event.key];
+        if (action) {
+            event.preventDefault();
+            action();
+        }
+    });
+
+    let dragDepth = 0;
+    document.addEventListener('dragenter', (event) => {
+        event.preventDefault();
+        dragDepth += 1;
+        document.body.classList.add('dragging');
+    });
+    document.addEventListener('dragleave', () => {
+        dragDepth = Math.max(0, dragDepth - 1);
+        if (dragDepth === 0) document.body.classList.remove('dragging');
+    });
+    document.addEventListener('dragover', (event) => event.preventDefault());
+    document.addEventListener('drop', async (event) => {
+        event.preventDefault();
+        dragDepth = 0;
+        document.body.classList.remove('dragging');
+        const started = performance.now();
+        const files = await droppedFiles(event.dataTransfer);
+        if (files.length === 0) {
+            setStatus('No maps (*.pud, *.pud.gz) in what was dropped', true);
+            return;
+        }
+        await openFiles(files, started);
+    });
+
+    tarnwick.ready.then(() => {
+        setStatus('Open a map to begin');
+        return openFromAddress();
+    }, (e) => setStatus(`Tarnwick could not start: ${e.message}`, true));
+})();
