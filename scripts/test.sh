@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks the sources' format, builds Tarnwick with warnings as errors and runs
-# every test, then builds the libraries once more under AddressSanitizer and
+# Checks the sources' format, builds the web viewer (scripts/web.sh, which keeps
+# its WebAssembly zlib and libpng in build-web between runs) and Tarnwick with
+# warnings as errors and runs every test, the web viewer's in Chromium among
+# them, then builds the libraries once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs their tests again. Exits non-zero on any
 # failure.
 set -euo pipefail
@@ -12,6 +14,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # Every tracked C++ file as clang-format (the repository's .clang-format) lays it out.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+scripts/web.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
 cmake --build build -j "$jobs"
