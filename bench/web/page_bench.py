@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Figures of the web viewer in headless Chromium, one run:
+- the site's size, every file gzipped (-9);
+- from choosing a 128 x 128 map in the file chooser to its picture on the
+  canvas, by the page's clock (median of RUNS choices);
+- the page's time for the GIF at 768 and the report of that map through
+  window.tarnwick (median of RUNS; the page's one thread, so CPU time).
+Usage: page_bench.py [SITE_DIR] [MAP] [RUNS]
+"""
+import base64
+import gzip
+import pathlib
+import statistics
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+PICTURE_AND_REPORT = """
+const [b64, name, runs, done] = arguments;
+const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+(async () => {
+    await tarnwick.ready;
+    const times = [];
+    for (let i = 0; i < runs + 5; ++i) {
+        const start = performance.now();
+        await tarnwick.picture(bytes, {size: 768, format: 'gif'});
+        await tarnwick.report(bytes, name);
+        if (i >= 5) times.push(performance.now() - start);
+    }
+    done(times);
+})();
+"""
+
+
+def main() -> int:
+    site = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build-web/site").resolve()
+    map_path = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else "samples/forest-128.pud").resolve()
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+
+    sizes = {p.name: len(gzip.compress(p.read_bytes(), 9)) for p in sorted(site.iterdir())}
+    print(f"site gzipped: {sum(sizes.values()) / 1024:.1f} KiB "
+          + ", ".join(f"{n} {s / 1024:.1f}" for n, s in sizes.items()))
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    profile = tempfile.mkdtemp(prefix="chromium-")
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                     f"--user-data-dir={profile}", "--window-size=1280,1000"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(120)
+    try:
+        driver.get((site / "index.html").as_uri())
+        wait = WebDriverWait(driver, 20)
+        wait.until(lambda d: d.find_element(By.ID, "status").text == "Open a map to begin")
+        chooser = driver.find_element(By.ID, "open")
+        shown = []
+        for i in range(runs + 2):
+            before = driver.execute_script("return window.tarnwickViewer.shown")
+            chooser.send_keys(str(map_path))
+            wait.until(lambda d: d.execute_script("return window.tarnwickViewer.shown") > before)
+            if i >= 2:
+                shown.append(driver.execute_script("return window.tarnwickViewer.lastShowMs"))
+        print(f"choose to picture, {map_path.name}: median {statistics.median(shown):.1f} ms, "
+              f"max {max(shown):.1f} ms ({runs} choices)")
+        times = driver.execute_async_script(
+            PICTURE_AND_REPORT, base64.b64encode(map_path.read_bytes()).decode(), map_path.name, runs)
+        print(f"page: GIF at 768 + report of {map_path.name}: median {statistics.median(times):.2f} ms "
+              f"({runs} runs)")
+    finally:
+        driver.quit()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
