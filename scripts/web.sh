@@ -19,13 +19,6 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Emscripten's tools run under node and need Debian's node modules (acorn and
 # friends), whichever node comes first in PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# Emscripten keeps a cache of its system libraries; the system's copy is
-# read-only, so it lives with the build.
-export EM_CACHE=$deps/emcache
-if [ ! -d "$EM_CACHE" ]; then
-    mkdir -p "$deps"
-    cp -r /usr/share/emscripten/cache "$EM_CACHE" 2>/dev/null || mkdir -p "$EM_CACHE"
-fi
 
 # Debian's sources of zlib and libpng, fetched through a sources list of our
 # own so that the system's apt configuration stays as it is.
