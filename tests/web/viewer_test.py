@@ -263,8 +263,22 @@ def main() -> int:
                                                      clientY: b.top + b.height / 2,
                                                      bubbles: true, cancelable: true}));""")
         check(shown_width() > fit * 1.1, "the wheel zooms in")
-        body.send_keys("-")
-        body.send_keys("-")
+        body.send_keys("0")
+        # Two fingers moving apart to twice their distance zoom twice as far.
+        driver.execute_script("""
+            const v = document.getElementById('viewport'), b = v.getBoundingClientRect();
+            const cx = b.left + b.width / 2, cy = b.top + b.height / 2;
+            const touch = (type, id, x) => v.dispatchEvent(new PointerEvent(type, {pointerId: id,
+                pointerType: 'touch', isPrimary: id === 11, clientX: x, clientY: cy, bubbles: true}));
+            touch('pointerdown', 11, cx - 40);
+            touch('pointerdown', 12, cx + 40);
+            touch('pointermove', 11, cx - 80);
+            touch('pointermove', 12, cx + 80);
+            touch('pointerup', 11, cx - 80);
+            touch('pointerup', 12, cx + 80);""")
+        check(abs(shown_width() - 2 * fit) < 4, f"a pinch zooms: {fit} -> {shown_width()}")
+        for _ in range(8):
+            body.send_keys("-")
         check(abs(shown_width() - fit) < 1, "- zooms out, no further than the fit")
         wait.until(lambda d: abs(canvas.size["width"] - canvas.get_property("width")) <= 2)
 

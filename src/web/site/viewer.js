@@ -265,7 +265,11 @@
     let pinch = null;
     ui.viewport.addEventListener('pointerdown', (event) => {
         pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
-        ui.viewport.setPointerCapture(event.pointerId);
+        try {
+            ui.viewport.setPointerCapture(event.pointerId);
+        } catch (e) {
+            // A pointer the browser no longer tracks: panning without capture.
+        }
         ui.viewport.classList.add('panning');
         if (pointers.size === 2) {
             const [a, b] = [...pointers.values()];
