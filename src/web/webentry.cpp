@@ -63,7 +63,7 @@ bool Request(int side, int markers, int mono, PictureRequest& request) {
 }
 
 void AppendSite(const gfx::Rect& rect, const std::string& text, std::string& out) {
-    if (out.size() > 1) out += ',';
+    if (out.back() != '[') out += ',';
     // The texts are the program's own ("Gold Mine: 12,500"): nothing to escape.
     out += "{\"left\":" + std::to_string(rect.left) + ",\"top\":" + std::to_string(rect.top) +
            ",\"right\":" + std::to_string(rect.right) +
@@ -110,7 +110,8 @@ EMSCRIPTEN_KEEPALIVE int tw_picture(const uint8_t* bytes, int size, const char* 
 }
 
 // The same picture as RGBA pixels for the page's canvas, and in tw_sites() a
-// JSON array of the mines' and patches' rectangles on it with their hover text.
+// JSON object with the map's size in tiles and the mines' and patches'
+// rectangles on the picture with their hover text.
 EMSCRIPTEN_KEEPALIVE int tw_view(const uint8_t* bytes, int size, const char* name, int side,
                                  int markers, int mono) {
     PictureRequest request;
@@ -129,12 +130,13 @@ EMSCRIPTEN_KEEPALIVE int tw_view(const uint8_t* bytes, int size, const char* nam
             rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, 255});
         }
     }
-    g_sites = "[";
+    g_sites = "{\"mapWidth\":" + std::to_string(map.width) +
+              ",\"mapHeight\":" + std::to_string(map.height) + ",\"sites\":[";
     for (size_t i = 0; i < hover.gold.size(); ++i)
         AppendSite(hover.gold[i], GoldMineHoverText(map.GetGoldMine(i).amount), g_sites);
     for (size_t i = 0; i < hover.oil.size(); ++i)
         AppendSite(hover.oil[i], OilPatchHoverText(map.GetOilPatch(i).amount), g_sites);
-    g_sites += "]";
+    g_sites += "]}";
     return Succeed(std::move(rgba));
 }
 

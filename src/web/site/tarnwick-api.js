@@ -96,18 +96,22 @@
             return { name: module.UTF8ToString(module._tw_sites()), bytes: result };
         },
 
-        // For the viewer: the picture as ImageData-ready RGBA pixels, with the
-        // mines and oil patches on it ({left, top, right, bottom, text}).
+        // For the viewer: the picture as ImageData-ready RGBA pixels, the map's
+        // size in tiles, and the mines and oil patches on the picture
+        // ({left, top, right, bottom, text}).
         async view(bytes, fileName, options) {
             const a = pictureArgs(options);
             const { module, result } = await call('tw_view', bytes, fileName || 'map.pud',
                 ['number', 'number', 'number'], [a.side, a.markers, a.mono]);
             const side = a.side & ~1;
+            const layout = JSON.parse(module.UTF8ToString(module._tw_sites()));
             return {
                 width: side,
                 height: side,
                 rgba: new Uint8ClampedArray(result.buffer),
-                sites: JSON.parse(module.UTF8ToString(module._tw_sites())),
+                mapWidth: layout.mapWidth,
+                mapHeight: layout.mapHeight,
+                sites: layout.sites,
             };
         },
     };

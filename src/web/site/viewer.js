@@ -1,6 +1,6 @@
 // The web viewer: maps opened from disk, dropped, or named by ?map=URL, shown
 // as picture and report through window.tarnwick.
-/* global tarnwick */
+/* global tarnwick, TarnwickPicture */
 'use strict';
 
 (function () {
@@ -16,42 +16,21 @@
     };
 
     const MAP_NAME = /\.pud(\.gz)?$/i;
-    const ZOOM_STEP = 1.25;
-    const MAX_ZOOM = 16;
-    // The picture is composed at the side shown, so markers stay sharp; past
-    // this side it is enlarged as pixels instead.
-    const MAX_COMPOSED_SIDE = 4096;
 
     // Every map opened: {name, bytes, info (or null), error (or null)}.
     let maps = [];
     // Indices into maps, as the list shows them (sorted and filtered).
     let order = [];
     let current = -1;  // index into maps
-    let zoom = 1;
-    let sites = [];
-    let renderTimer = 0;
-    let renderSerial = 0;
 
     // For tests and figures: when the last picture reached the screen and how
     // long it took from the user's choice.
-    const stats = { shown: 0, lastShowMs: 0, errors: [] };
+    const stats = { shown: 0, lastShowMs: 0 };
     window.tarnwickViewer = stats;
 
     function setStatus(text, isError) {
         ui.status.textContent = text;
         ui.status.classList.toggle('error', Boolean(isError));
-    }
-
-    // The side that fills the viewport, from its outer size (less its border),
-    // so that scroll bars coming and going with the zoom do not change it.
-    function fitSide() {
-        const width = ui.viewport.offsetWidth - 2;
-        const height = ui.viewport.offsetHeight - 2;
-        return Math.max(64, Math.floor(Math.min(width, height || width)) - 2);
-    }
-
-    function shownSide() {
-        return Math.round(fitSide() * zoom / 2) * 2;
     }
 
     function options() {
@@ -83,7 +62,6 @@
     async function openMaps(opened, started) {
         maps = opened;
         current = -1;
-        zoom = 1;
         ui.filter.value = '';
         // The first map is shown at once; the list's facts follow.
         order = maps.map((_, i) => i);
@@ -165,6 +143,9 @@
 
     // --- Showing ---------------------------------------------------------
 
+    const picture = new TarnwickPicture(
+        { viewport: ui.viewport, canvas: ui.canvas, hover: ui.hover, hint: ui.hint }, options);
+
     async function show(index, started) {
         const begun = started === undefined ? performance.now() : started;
         current = index;
@@ -172,8 +153,13 @@
         markCurrent();
         if (!map) return;
         setStatus(map.name);
-        await render();
-        stats.lastShowMs = performance.now() - begun;
+        try {
+            await picture.show(map);
+            stats.shown = picture.shown;
+            stats.lastShowMs = performance.now() - begun;
+        } catch (e) {
+            // The report below tells the refusal.
+        }
         if (currentMap() !== map) return;
         try {
             ui.report.textContent = await tarnwick.report(map.bytes, map.name);
@@ -192,137 +178,6 @@
         ui.savePicture.disabled = !loaded;
         ui.saveInfo.disabled = !loaded;
         ui.copy.disabled = !loaded;
-    }
-
-    // Composes the picture at the side shown and puts it on the canvas.
-    async function render() {
-        const map = currentMap();
-        const serial = ++renderSerial;
-        if (!map) return;
-        const side = shownSide();
-        const composed = Math.max(16, Math.min(side, MAX_COMPOSED_SIDE));
-        let view;
-        try {
-            view = await tarnwick.view(map.bytes, map.name, { ...options(), size: composed });
-        } catch (e) {
-            if (serial !== renderSerial) return;
-            ui.canvas.width = 0;
-            ui.canvas.height = 0;
-            ui.hint.hidden = false;
-            ui.hint.textContent = e.message;
-            sites = [];
-            return;
-        }
-        if (serial !== renderSerial) return;  // a later render has begun
-        ui.canvas.width = view.width;
-        ui.canvas.height = view.height;
-        ui.canvas.getContext('2d').putImageData(
-            new ImageData(view.rgba, view.width, view.height), 0, 0);
-        sizeCanvas();
-        sites = view.sites;
-        ui.hint.hidden = true;
-        stats.shown += 1;
-    }
-
-    function sizeCanvas() {
-        const side = shownSide();
-        ui.canvas.style.width = `${side}px`;
-        ui.canvas.style.height = `${side}px`;
-    }
-
-    // --- Zoom and pan ----------------------------------------------------
-
-    // Zooms to `next`, keeping the picture point under (clientX, clientY), or
-    // the viewport's centre, where it was.
-    function setZoom(next, clientX, clientY) {
-        const z = Math.min(MAX_ZOOM, Math.max(1, next));
-        if (z === zoom || !currentMap()) return;
-        const box = ui.viewport.getBoundingClientRect();
-        const x = clientX === undefined ? box.width / 2 : clientX - box.left;
-        const y = clientY === undefined ? box.height / 2 : clientY - box.top;
-        const canvasBox = ui.canvas.getBoundingClientRect();
-        const fx = (box.left + x - canvasBox.left) / canvasBox.width;
-        const fy = (box.top + y - canvasBox.top) / canvasBox.height;
-        zoom = z;
-        sizeCanvas();
-        const after = ui.canvas.getBoundingClientRect();
-        ui.viewport.scrollLeft += after.left + fx * after.width - (box.left + x);
-        ui.viewport.scrollTop += after.top + fy * after.height - (box.top + y);
-        // The enlarged pixels show at once; the sharp picture follows when the
-        // zooming rests.
-        clearTimeout(renderTimer);
-        renderTimer = setTimeout(render, 120);
-    }
-
-    ui.viewport.addEventListener('wheel', (event) => {
-        if (!currentMap()) return;
-        event.preventDefault();
-        setZoom(zoom * (event.deltaY < 0 ? ZOOM_STEP : 1 / ZOOM_STEP), event.clientX, event.clientY);
-    }, { passive: false });
-
-    // One pointer pans; two pinch.
-    const pointers = new Map();
-    let pinch = null;
-    ui.viewport.addEventListener('pointerdown', (event) => {
-        pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
-        try {
-            ui.viewport.setPointerCapture(event.pointerId);
-        } catch (e) {
-            // A pointer the browser no longer tracks: panning without capture.
-        }
-        ui.viewport.classList.add('panning');
-        if (pointers.size === 2) {
-            const [a, b] = [...pointers.values()];
-            pinch = { distance: Math.hypot(a.x - b.x, a.y - b.y), zoom };
-        }
-        if (event.pointerType !== 'mouse') describePoint(event);
-    });
-    ui.viewport.addEventListener('pointermove', (event) => {
-        const last = pointers.get(event.pointerId);
-        if (!last) {
-            describePoint(event);
-            return;
-        }
-        const now = { x: event.clientX, y: event.clientY };
-        pointers.set(event.pointerId, now);
-        if (pinch && pointers.size === 2) {
-            const [a, b] = [...pointers.values()];
-            const distance = Math.hypot(a.x - b.x, a.y - b.y);
-            if (pinch.distance > 0) {
-                setZoom(pinch.zoom * distance / pinch.distance, (a.x + b.x) / 2, (a.y + b.y) / 2);
-            }
-        } else {
-            ui.viewport.scrollLeft -= now.x - last.x;
-            ui.viewport.scrollTop -= now.y - last.y;
-            describePoint(event);
-        }
-    });
-    const release = (event) => {
-        pointers.delete(event.pointerId);
-        if (pointers.size < 2) pinch = null;
-        if (pointers.size === 0) ui.viewport.classList.remove('panning');
-    };
-    ui.viewport.addEventListener('pointerup', release);
-    ui.viewport.addEventListener('pointercancel', release);
-    ui.viewport.addEventListener('pointerleave', () => {
-        if (pointers.size === 0) ui.hover.textContent = '';
-    });
-
-    // The tile under the pointer, and the mine or patch there with its amount.
-    function describePoint(event) {
-        const map = currentMap();
-        const box = ui.canvas.getBoundingClientRect();
-        if (!map || !map.info || box.width === 0) return;
-        const px = (event.clientX - box.left) * ui.canvas.width / box.width;
-        const py = (event.clientY - box.top) * ui.canvas.height / box.height;
-        if (px < 0 || py < 0 || px >= ui.canvas.width || py >= ui.canvas.height) {
-            ui.hover.textContent = '';
-            return;
-        }
-        const tileX = Math.floor(px * map.info.width / ui.canvas.width);
-        const tileY = Math.floor(py * map.info.height / ui.canvas.height);
-        const site = sites.find((s) => px >= s.left && px < s.right && py >= s.top && py < s.bottom);
-        ui.hover.textContent = `Tile ${tileX}, ${tileY}` + (site ? ` · ${site.text}` : '');
     }
 
     // --- The list --------------------------------------------------------
@@ -457,11 +312,11 @@
         const started = performance.now();
         openFiles(ui.open.files, started).finally(() => { ui.open.value = ''; });
     });
-    ui.markers.addEventListener('change', render);
-    ui.mono.addEventListener('change', render);
-    ui.zoomIn.addEventListener('click', () => setZoom(zoom * ZOOM_STEP));
-    ui.zoomOut.addEventListener('click', () => setZoom(zoom / ZOOM_STEP));
-    ui.zoomFit.addEventListener('click', () => setZoom(1));
+    ui.markers.addEventListener('change', () => picture.refresh());
+    ui.mono.addEventListener('change', () => picture.refresh());
+    ui.zoomIn.addEventListener('click', () => picture.zoomIn());
+    ui.zoomOut.addEventListener('click', () => picture.zoomOut());
+    ui.zoomFit.addEventListener('click', () => picture.fit());
     ui.prev.addEventListener('click', () => step(-1));
     ui.next.addEventListener('click', () => step(1));
     ui.filter.addEventListener('input', applyOrder);
@@ -470,17 +325,6 @@
     ui.saveInfo.addEventListener('click', saveInfo);
     ui.copy.addEventListener('click', copyReport);
 
-    // The viewport's size follows the window and the page's own scroll bar.
-    let resizeTimer = 0;
-    let lastFit = 0;
-    new ResizeObserver(() => {
-        if (!currentMap() || fitSide() === lastFit) return;
-        lastFit = fitSide();
-        sizeCanvas();
-        clearTimeout(resizeTimer);
-        resizeTimer = setTimeout(render, 150);
-    }).observe(ui.viewport);
-
     document.addEventListener('keydown', (event) => {
         const target = event.target;
         if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
@@ -488,11 +332,11 @@
             event.altKey) {
             return;
         }
+        if (picture.handleZoomKey(event)) {
+            event.preventDefault();
+            return;
+        }
         const actions = {
-            '+': () => setZoom(zoom * ZOOM_STEP),
-            '=': () => setZoom(zoom * ZOOM_STEP),
-            '-': () => setZoom(zoom / ZOOM_STEP),
-            '0': () => setZoom(1),
             n: () => step(1),
             PageDown: () => step(1),
             p: () => step(-1),
