@@ -92,6 +92,22 @@ class Native:
         return result.stderr.decode("utf-8").rstrip("\n")
 
 
+def live_page(name: str, data: bytes) -> str:
+    """A map page as a catalogue writes one: static pictures for readers without
+    scripts, and the place for the live picture with the map's bytes in it."""
+    return f"""<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>{name}</title><link rel="icon" href="data:,">
+<link rel="stylesheet" href="../web/tarnwick-picture.css"></head>
+<body><h1>{name}</h1>
+<div class="pictures"><img src="data:image/gif;base64,R0lGODlhAQABAAAAACw=" alt="static"></div>
+<div class="tarnwick-live" data-map-name="{name}" data-replaces=".pictures" hidden>
+<script type="application/x-tarnwick-map">{b64(data)}</script></div>
+<script src="../web/tarnwick.js"></script><script src="../web/tarnwick-api.js"></script>
+<script src="../web/tarnwick-picture.js"></script><script src="../web/tarnwick-live.js"></script>
+</body></html>
+"""
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -332,6 +348,41 @@ def main() -> int:
         driver.save_screenshot(str(screens / "03-refused.png"))
         console_errors()
 
+        # --- A catalogue's map page with the live picture, from disk ----------------
+        catalogue = work / "catalogue"
+        shutil.copytree(site, catalogue / "web")
+        (catalogue / "maps").mkdir()
+        (catalogue / "maps" / "forest.html").write_text(
+            live_page("forest-128.pud", (maps / "forest-128.pud").read_bytes()), encoding="utf-8")
+        (catalogue / "maps" / "junk.html").write_text(
+            live_page("junk.pud", (maps / "junk.pud").read_bytes()), encoding="utf-8")
+        driver.get((catalogue / "maps" / "forest.html").as_uri())
+        wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, ".tarnwick-live.live"))
+        check(not driver.find_element(By.CLASS_NAME, "pictures").is_displayed(),
+              "the live picture takes the static pictures' place")
+        live = driver.find_element(By.CSS_SELECTOR, ".tarnwick-live canvas")
+        check(live.get_property("width") > 0, "the live picture is drawn")
+        pixel_scale = live.size["width"] / live.get_property("width")
+        spot = driver.execute_script("""
+            const [c, x, y, w] = arguments;
+            return [(x + 1.5) * c.width / w, (y + 1.5) * c.height / w];""", live, mine["x"], mine["y"], 128)
+        ActionChains(driver).move_to_element_with_offset(
+            live, int(spot[0] * pixel_scale - live.size["width"] / 2),
+            int(spot[1] * pixel_scale - live.size["height"] / 2)).perform()
+        live_hover = driver.find_element(By.CSS_SELECTOR, ".tarnwick-live output")
+        wait.until(lambda d: expected in live_hover.text)
+        Select(driver.find_element(By.CSS_SELECTOR, ".tarnwick-live select")).select_by_value("units")
+        fitted = live.size["width"]
+        driver.find_element(By.CSS_SELECTOR, ".tarnwick-live .tw-viewport").send_keys("+")
+        check(live.size["width"] > fitted * 1.2, "+ zooms the live picture")
+        driver.save_screenshot(str(screens / "04-live-page.png"))
+        driver.get((catalogue / "maps" / "junk.html").as_uri())
+        time.sleep(0.5)
+        check(driver.find_element(By.CLASS_NAME, "pictures").is_displayed()
+              and not driver.find_element(By.CLASS_NAME, "tarnwick-live").is_displayed(),
+              "a refused map keeps the static pictures")
+        console_errors()
+
         # --- A map by address, from a web server, at phone width -------------------
         served = work / "served"
         shutil.copytree(site, served)
@@ -348,7 +399,7 @@ def main() -> int:
               "the map named in the address")
         check(driver.execute_script("return document.documentElement.scrollWidth") <= 390,
               "nothing wider than a phone's screen")
-        driver.save_screenshot(str(screens / "04-phone.png"))
+        driver.save_screenshot(str(screens / "05-phone.png"))
         console_errors()
     finally:
         if server:
