@@ -14,10 +14,8 @@ import statistics
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "support"))
+import chromium  # noqa: E402
 
 PICTURE_AND_REPORT = """
 const [b64, name, runs, done] = arguments;
@@ -45,15 +43,14 @@ def main() -> int:
     print(f"site gzipped: {sum(sizes.values()) / 1024:.1f} KiB "
           + ", ".join(f"{n} {s / 1024:.1f}" for n, s in sizes.items()))
 
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    profile = tempfile.mkdtemp(prefix="chromium-")
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                     f"--user-data-dir={profile}", "--window-size=1280,1000"):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    with tempfile.TemporaryDirectory(prefix="page-bench-") as profiles:
+        measure(chromium.start(pathlib.Path(profiles)), site, map_path, runs)
+    return 0
+
+
+def measure(driver, site: pathlib.Path, map_path: pathlib.Path, runs: int):
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import WebDriverWait
     driver.set_script_timeout(120)
     try:
         driver.get((site / "index.html").as_uri())
@@ -75,7 +72,6 @@ def main() -> int:
               f"({runs} runs)")
     finally:
         driver.quit()
-    return 0
 
 
 if __name__ == "__main__":

@@ -19,12 +19,11 @@ import pathlib
 import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+import chromium  # noqa: E402
 
 # The API's promise, settled into Selenium's callback as {ok, value} with
 # bytes as base64, so that a rejection arrives as its message.
@@ -122,21 +121,6 @@ def main() -> int:
     if not (site / "index.html").is_file() or not (site / "tarnwick.js").is_file():
         print(f"{site}: no web viewer there; build it with scripts/web.sh", file=sys.stderr)
         return 1
-    for tool in (CHROMIUM, CHROMEDRIVER):
-        if not pathlib.Path(tool).exists():
-            print(f"{tool} is missing: install chromium and chromium-driver (scripts/deps.sh)",
-                  file=sys.stderr)
-            return 1
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-        from selenium.webdriver.common.action_chains import ActionChains
-        from selenium.webdriver.common.by import By
-        from selenium.webdriver.support.ui import Select, WebDriverWait
-    except ImportError:
-        print("Selenium is missing: install python3-selenium (scripts/deps.sh)", file=sys.stderr)
-        return 1
-
     shutil.rmtree(work, ignore_errors=True)
     maps, screens, downloads = work / "maps", work / "screens", work / "downloads"
     for folder in (maps, screens, downloads):
@@ -152,16 +136,14 @@ def main() -> int:
     (maps / "cut.pud.gz").write_bytes(whole[: len(whole) // 2])
     native = Native(cli, maps)
 
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    profile = tempfile.mkdtemp(prefix="chromium-", dir=work)
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                     f"--user-data-dir={profile}", "--window-size=1280,1000"):
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    try:
+        driver = chromium.start(work)
+    except chromium.Missing as missing:
+        print(missing, file=sys.stderr)
+        return 1
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select, WebDriverWait
     driver.set_script_timeout(60)
     driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                            {"behavior": "allow", "downloadPath": str(downloads)})
