@@ -4,7 +4,8 @@
 - from choosing a 128 x 128 map in the file chooser to its picture on the
   canvas, by the page's clock (median of RUNS choices);
 - the page's time for the GIF at 768 and the report of that map through
-  window.tarnwick (median of RUNS; the page's one thread, so CPU time).
+  window.tarnwick after five runs to warm up: median of RUNS by the page's
+  clock, and the mean CPU time of the page's thread.
 Usage: page_bench.py [SITE_DIR] [MAP] [RUNS]
 """
 import base64
@@ -18,16 +19,16 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "
 import chromium  # noqa: E402
 
 PICTURE_AND_REPORT = """
-const [b64, name, runs, done] = arguments;
+const [b64, name, warmups, runs, done] = arguments;
 const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
 (async () => {
     await tarnwick.ready;
     const times = [];
-    for (let i = 0; i < runs + 5; ++i) {
+    for (let i = 0; i < warmups + runs; ++i) {
         const start = performance.now();
         await tarnwick.picture(bytes, {size: 768, format: 'gif'});
         await tarnwick.report(bytes, name);
-        if (i >= 5) times.push(performance.now() - start);
+        if (i >= warmups) times.push(performance.now() - start);
     }
     done(times);
 })();
@@ -66,10 +67,21 @@ def measure(driver, site: pathlib.Path, map_path: pathlib.Path, runs: int):
                 shown.append(driver.execute_script("return window.tarnwickViewer.lastShowMs"))
         print(f"choose to picture, {map_path.name}: median {statistics.median(shown):.1f} ms, "
               f"max {max(shown):.1f} ms ({runs} choices)")
-        times = driver.execute_async_script(
-            PICTURE_AND_REPORT, base64.b64encode(map_path.read_bytes()).decode(), map_path.name, runs)
+        # The page's main thread's CPU time (Chromium's ThreadTime) tells the
+        # work apart from the waits of a busy machine, which its clock counts.
+        driver.execute_cdp_cmd("Performance.enable", {})
+
+        def thread_seconds():
+            metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+            return next(m["value"] for m in metrics if m["name"] == "ThreadTime")
+
+        encoded = base64.b64encode(map_path.read_bytes()).decode()
+        driver.execute_async_script(PICTURE_AND_REPORT, encoded, map_path.name, 5, 0)
+        before = thread_seconds()
+        times = driver.execute_async_script(PICTURE_AND_REPORT, encoded, map_path.name, 0, runs)
+        cpu_ms = (thread_seconds() - before) * 1000 / runs
         print(f"page: GIF at 768 + report of {map_path.name}: median {statistics.median(times):.2f} ms "
-              f"({runs} runs)")
+              f"by the page's clock, {cpu_ms:.2f} ms CPU of its thread ({runs} runs)")
     finally:
         driver.quit()
 
