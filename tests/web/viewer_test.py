@@ -8,7 +8,9 @@ in the address. Any console error fails the test.
 
 Fails when the site, Chromium, its driver or Selenium are missing: a browser
 test that cannot run must not pass. Keeps screenshots in WORK/screens.
-Usage: viewer_test.py TARNWICK_CLI SAMPLES_DIR SITE_DIR WORK_DIR
+With CORPUS_DIR (used when it exists), every map in it is held to
+tarnwick-cli too: report or refusal, and GIF.
+Usage: viewer_test.py TARNWICK_CLI SAMPLES_DIR SITE_DIR WORK_DIR [CORPUS_DIR]
 """
 import base64
 import functools
@@ -90,6 +92,13 @@ class Native:
         check(result.returncode == 1, f"native info of {name} should fail")
         return result.stderr.decode("utf-8").rstrip("\n")
 
+    def outcome(self, name: str) -> tuple:
+        """(True, report) for a map tarnwick-cli reads, (False, message) otherwise."""
+        result = self.run("info", name)
+        if result.returncode == 0:
+            return True, result.stdout.decode("utf-8")
+        return False, result.stderr.decode("utf-8").rstrip("\n")
+
 
 def live_page(name: str, data: bytes) -> str:
     """A map page as a catalogue writes one: static pictures for readers without
@@ -113,7 +122,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def main() -> int:
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6):
         print(__doc__, file=sys.stderr)
         return 2
     cli, samples = str(pathlib.Path(sys.argv[1]).resolve()), pathlib.Path(sys.argv[2])
@@ -151,8 +160,8 @@ def main() -> int:
     errors = []
     server = None
 
-    def api(call: str, name: str, options=None):
-        data = (maps / name).read_bytes()
+    def api(call: str, name: str, options=None, folder=maps):
+        data = (folder / name).read_bytes()
         return driver.execute_async_script(RUN_API, call, name, b64(data), options or {})
 
     def console_errors():
@@ -192,6 +201,22 @@ def main() -> int:
         got = api("picture", "forest-32.pud", {"size": 20000})
         check(not got["ok"] and "size" in got["value"], f"a bad size is refused: {got}")
         print(f"API: {len(names)} maps' GIF, PNG and report equal to tarnwick-cli")
+        corpus = pathlib.Path(sys.argv[5]) if len(sys.argv) == 6 else None
+        if corpus and corpus.is_dir():
+            found = sorted(p for p in corpus.rglob("*") if p.is_file()
+                           and p.name.lower().endswith((".pud", ".pud.gz")))
+            for path in found:
+                there = Native(cli, path.parent)
+                readable, expected = there.outcome(path.name)
+                got = api("report", path.name, folder=path.parent)
+                check(got == {"ok": readable, "value": expected},
+                      f"{path}: {got['value'][:200]!r} instead of {expected[:200]!r}")
+                if readable:
+                    got = api("picture", path.name, {"size": 256}, folder=path.parent)
+                    check(got["ok"] and base64.b64decode(got["value"])
+                          == there.picture(path.name, 256, "start", False, "gif"),
+                          f"{path}: GIF differs from tarnwick-cli's")
+            print(f"API: {len(found)} corpus maps' reports, refusals and GIFs equal to tarnwick-cli")
 
         # --- The page: file chooser ----------------------------------------
         report = driver.find_element(By.ID, "report")
@@ -213,6 +238,8 @@ def main() -> int:
                 return seen.size;""")
 
         check(picture_colours() > 3, "the picture is drawn")
+        driver.find_element(By.ID, "copy-report").click()
+        wait.until(lambda d: d.find_element(By.ID, "status").text == "Report copied")
         wait.until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#maps li small")) == 3 and all(
             e.text for e in d.find_elements(By.CSS_SELECTOR, "#maps li small")))
         listed = [e.get_attribute("data-index") for e in driver.find_elements(By.CSS_SELECTOR, "#maps li")]
