@@ -268,7 +268,7 @@ def main() -> int:
         check(order == ["swamp-32.pud"], f"filtered: {order}")
         driver.find_element(By.ID, "filter").clear()
         driver.find_element(By.ID, "filter").send_keys(" ")  # an input event after clearing
-        driver.find_element(By.CSS_SELECTOR, "#maps li[data-index='1']").click()
+        driver.find_element(By.CSS_SELECTOR, "#maps li[data-index='1']").send_keys("\n")
         wait.until(lambda d: current_name() == "forest-128.pud")
 
         def shown_width():
@@ -409,6 +409,16 @@ def main() -> int:
         check(driver.execute_script("return document.documentElement.scrollWidth") <= 390,
               "nothing wider than a phone's screen")
         driver.save_screenshot(str(screens / "05-phone.png"))
+
+        def background():
+            return driver.execute_script("return getComputedStyle(document.body).backgroundColor")
+
+        light = background()
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        dark = background()
+        check(light != dark, f"the page follows the system's dark setting: {light} / {dark}")
+        driver.save_screenshot(str(screens / "06-phone-dark.png"))
         console_errors()
     finally:
         if server:

@@ -223,7 +223,14 @@
             detail.textContent = describe(map);
             item.append(detail);
             item.classList.toggle('refused', Boolean(map.error));
+            item.tabIndex = 0;
             item.addEventListener('click', () => show(index));
+            item.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter' || event.key === ' ') {
+                    event.preventDefault();
+                    show(index);
+                }
+            });
             return item;
         }));
         markCurrent();
