@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "base/filetree.h"
 #include "cli/commands.h"
 #include "cli/mapjson.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
 #include "cli/reporttext.h"
-#include "pud/mapfilename.h"
 #include "pud/pudmap.h"
 
 namespace tarnwick::cli {
@@ -51,24 +49,10 @@ int RunInfo(const std::vector<std::string>& args) {
     const bool json = parsed.Has(kJson);
     if (parsed.operands.empty()) return UsageError("info", "no map file given", kInfoUsage);
 
-    int status = kExitOk;
-    std::vector<std::string> files;
-    std::vector<bool> operandHasMaps(parsed.operands.size(), false);
-    for (const base::FoundFile& found :
-         base::FindFiles(parsed.operands, parsed.Has(kRecursive), IsMapFileName)) {
-        operandHasMaps[found.operand] = true;
-        if (found.error) {
-            std::fprintf(stderr, "%s\n", found.error->Text().c_str());
-            status = kExitFailed;
-        } else {
-            files.push_back(found.path);
-        }
-    }
-    for (size_t i = 0; i < parsed.operands.size(); ++i)
-        if (!operandHasMaps[i])
-            std::fprintf(stderr, "%s: no maps (*.pud, *.pud.gz) in this folder%s\n",
-                         parsed.operands[i].c_str(),
-                         parsed.Has(kRecursive) ? " or below it" : "; -r looks below it");
+    bool failed = false;
+    const std::vector<std::string> files =
+        ExpandMapOperands(parsed.operands, parsed.Has(kRecursive), failed);
+    int status = failed ? kExitFailed : kExitOk;
 
     bool printedOne = false;
     for (const std::string& path : files) {

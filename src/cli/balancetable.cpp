@@ -1,0 +1,82 @@
+#include "cli/balancetable.h"
+
+#include <array>
+
+#include "balance/balancerules.h"
+#include "pud/pudreport.h"
+
+namespace tarnwick::cli {
+
+namespace {
+
+using balance::StartBalance;
+
+constexpr const char* kNone = "-";
+
+// The headings of the columns; values are right-aligned under them.
+std::array<std::string, 12> Headings() {
+    const std::string within = "<=";
+    return {
+        "Player",
+        "Start",
+        "Mine gold",
+        "Steps",
+        "Gold" + within + std::to_string(balance::kGoldRadius),
+        "Wood" + within + std::to_string(balance::kLumberRadius),
+        "Own",
+        "Contested",
+        "Enemy",
+        "Steps",
+        "Shore",
+        "Oil" + within + std::to_string(balance::kOilRadius),
+    };
+}
+
+constexpr std::array<int, 12> kWidths = {6, 9, 11, 5, 11, 9, 4, 9, 5, 5, 5, 11};
+
+std::string Row(const std::array<std::string, 12>& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int width = kWidths[i];
+        const std::string& cell = cells[i];
+        if (i > 0) line += ' ';
+        if (static_cast<int>(cell.size()) < width) line.append(width - cell.size(), ' ');
+        line += cell;
+    }
+    return line;
+}
+
+std::string Steps(int32_t steps) {
+    return std::to_string(steps);
+}
+
+std::array<std::string, 12> Cells(const StartBalance& start) {
+    return {
+        std::to_string(start.player),
+        std::to_string(start.x) + "," + std::to_string(start.y),
+        start.startMine ? FormatThousands(start.startMine->gold) : kNone,
+        start.startMine ? Steps(start.startMine->distance) : kNone,
+        FormatThousands64(start.goldWithin),
+        FormatThousands(start.lumberWithin),
+        std::to_string(start.ownMines),
+        std::to_string(start.contestedMines),
+        start.nearestEnemy ? std::to_string(start.nearestEnemy->player) : kNone,
+        start.nearestEnemy ? Steps(start.nearestEnemy->distance) : kNone,
+        start.shoreDistance ? Steps(*start.shoreDistance) : kNone,
+        FormatThousands64(start.oilWithin),
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> BalanceTable(const balance::BalanceReport& report) {
+    std::vector<std::string> lines;
+    lines.push_back(Row(Headings()));
+    for (const StartBalance& start : report.starts) lines.push_back(Row(Cells(start)));
+    if (report.starts.empty()) lines.emplace_back("No start positions");
+    lines.emplace_back(report.verdict.fair ? "Fair" : "Not fair");
+    for (const std::string& note : report.verdict.notes) lines.push_back("  " + note);
+    return lines;
+}
+
+}  // namespace tarnwick::cli
