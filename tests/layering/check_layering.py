@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Fails when a library under src/ includes a header of a library above it.
 
 Each library may include only the libraries listed for it below; a new library
@@ -8,7 +8,8 @@ Usage: check_layering.py SRC_DIR
 import pathlib
 import re
 import sys
-#Library->the libraries its code may include(besides itself).
+
+# Library -> the libraries its code may include (besides itself).
 MAY_INCLUDE = {
     "base": set(),
     "pud": {"base"},
@@ -34,9 +35,7 @@ def check(src: pathlib.Path) -> list[str]:
         if library not in MAY_INCLUDE:
             faults.append(f"{folder}: library missing from the table in {__file__}")
             continue
-        allowed = MAY_INCLUDE[library] | {
-    library
-}
+        allowed = MAY_INCLUDE[library] | {library}
         for path in sorted(folder.rglob("*")):
             if path.suffix not in (".h", ".cpp") or not path.is_file():
                 continue
