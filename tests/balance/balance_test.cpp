@@ -9,27 +9,19 @@
 #include "balance/walkgrid.h"
 #include "pud/lumberestimate.h"
 #include "pud/unittypes.h"
+#include "startcompare.h"
 
 namespace tarnwick::balance {
 namespace {
 
 using test::ArtMap;
 using test::LoadArtMap;
+using test::WithoutPlaces;
 
 BalanceReport Analyse(const ArtMap& art) {
     base::Result<BalanceReport> report = AnalyseBalance(LoadArtMap(art));
     EXPECT_TRUE(report.Ok());
     return report.Ok() ? *report : BalanceReport{};
-}
-
-// What a start's figures are once its place and the mine's place are set
-// aside: equal for starts that are mirror images of each other.
-StartBalance WithoutPlaces(StartBalance start) {
-    start.player = 0;
-    start.x = start.y = 0;
-    if (start.startMine) start.startMine->x = start.startMine->y = 0;
-    if (start.nearestEnemy) start.nearestEnemy->player = 0;
-    return start;
 }
 
 TEST(TileRule, BoundaryTilesAreLandOnlyWhenBothTheirKindsAre) {
