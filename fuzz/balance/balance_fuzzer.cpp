@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (start.player < 1 || start.player > tarnwick::kPlayerSlots) std::abort();
         if (start.goldWithin > allGold || start.oilWithin > allOil) std::abort();
         if (start.startMine && start.startMine->distance < 0) std::abort();
-        if (start.nearestEnemy && (start.nearestEnemy->player == start.player ||
-                                   start.nearestEnemy->distance < 0))
+        if (start.nearestEnemy &&
+            (start.nearestEnemy->player == start.player || start.nearestEnemy->distance < 0))
             std::abort();
         if (start.shoreDistance && *start.shoreDistance < 0) std::abort();
         if (start.ownMines < 0 || start.contestedMines < 0) std::abort();

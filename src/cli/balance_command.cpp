@@ -1,7 +1,6 @@
 // tarnwick-cli balance [-r] [--json] FILE|DIR...: how fair each map's start
 // positions are, as a table or as JSON.
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,8 @@
 #include "cli/balancejson.h"
 #include "cli/balancetable.h"
 #include "cli/commands.h"
+#include "cli/mapcommand.h"
 #include "cli/mapoperand.h"
-#include "cli/optionparser.h"
 #include "pud/pudmap.h"
 
 namespace tarnwick::cli {
@@ -31,62 +30,29 @@ constexpr const char* kBalanceUsage =
     "every folder below it too. Maps may be gzip-compressed.\n"
     "Exit status: 0 all maps analysed, 1 a map failed to load, 2 usage error.\n";
 
-void WriteLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+// Analyses and prints one map; a map too large to analyse prints nothing.
+bool PrintBalance(const PudMap& map, const std::string& path, bool json, bool afterAnother,
+                  std::string& failure) {
+    const base::Result<balance::BalanceReport> report = balance::AnalyseBalance(map);
+    if (!report) {
+        failure = InputName(path) + ": " + report.Err().Reason();
+        return false;
+    }
+    if (json) {
+        WriteBalanceJson(*report, path, stdout);
+        std::fputc('\n', stdout);
+        return true;
+    }
+    if (afterAnother) WriteLine("");
+    WriteLine(InputName(path));
+    for (const std::string& line : BalanceTable(*report)) WriteLine(line);
+    return true;
 }
 
 }  // namespace
 
 int RunBalance(const std::vector<std::string>& args) {
-    enum { kHelp, kJson, kRecursive };
-    static constexpr AcceptedOption kOptions[] = {
-        {kHelp, "h", "help", false},
-        {kJson, "", "json", false},
-        {kRecursive, "r", "recursive", false},
-    };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return UsageError("balance", parsed.error, kBalanceUsage);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kBalanceUsage, stdout);
-        return kExitOk;
-    }
-    const bool json = parsed.Has(kJson);
-    if (parsed.operands.empty()) return UsageError("balance", "no map file given", kBalanceUsage);
-
-    bool failed = false;
-    const std::vector<std::string> files =
-        ExpandMapOperands(parsed.operands, parsed.Has(kRecursive), failed);
-    bool printedOne = false;
-    for (const std::string& path : files) {
-        PudMap map;
-        std::string failure;
-        std::optional<balance::BalanceReport> report;
-        if (ReadMapOperand(path, map, failure)) {
-            base::Result<balance::BalanceReport> analysed = balance::AnalyseBalance(map);
-            if (analysed)
-                report = std::move(*analysed);
-            else
-                failure = InputName(path) + ": " + analysed.Err().Reason();
-        }
-        if (!report) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s\n", failure.c_str());
-            failed = true;
-            continue;
-        }
-        if (json) {
-            WriteBalanceJson(*report, path, stdout);
-            std::fputc('\n', stdout);
-        } else {
-            if (printedOne) WriteLine("");
-            WriteLine(InputName(path));
-            for (const std::string& line : BalanceTable(*report)) WriteLine(line);
-        }
-        printedOne = true;
-    }
-    std::fflush(stdout);
-    return failed ? kExitFailed : kExitOk;
+    return RunMapCommand("balance", kBalanceUsage, args, PrintBalance);
 }
 
 }  // namespace tarnwick::cli

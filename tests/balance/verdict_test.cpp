@@ -22,6 +22,14 @@ StartBalance Start(int32_t player, uint32_t gold, int32_t mineSteps, uint32_t lu
     return start;
 }
 
+// `start` without gold within reach, and without a start mine at all unless
+// `keepMine`.
+StartBalance WithoutGold(StartBalance start, bool keepMine = false) {
+    start.goldWithin = 0;
+    if (!keepMine) start.startMine.reset();
+    return start;
+}
+
 struct VerdictCase {
     const char* name;
     std::vector<StartBalance> starts;
@@ -56,27 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Player 3's start mine is 10 steps away, player 1's only 6"}},
         VerdictCase{"MineBeyondTheGoldRadius",
                     {Start(1, 100000, 3, 5000, 2, 30),
-                     [] {
-                         StartBalance s = Start(2, 100000, 30, 5000, 1, 30);
-                         s.goldWithin = 0;
-                         return s;
-                     }()},
+                     WithoutGold(Start(2, 100000, 30, 5000, 1, 30), true)},
                     false,
                     {"Player 2 has no gold mine within 24 steps"}},
-        VerdictCase{"NoStartHasGold",
-                    {[] {
-                         StartBalance s = Start(1, 0, 0, 5000, 2, 30);
-                         s.startMine.reset();
-                         return s;
-                     }(),
-                     [] {
-                         StartBalance s = Start(2, 0, 0, 5000, 1, 30);
-                         s.startMine.reset();
-                         return s;
-                     }()},
-                    true,
-                    {"Player 1 has no gold mine within 24 steps",
-                     "Player 2 has no gold mine within 24 steps"}},
+        VerdictCase{
+            "NoStartHasGold",
+            {WithoutGold(Start(1, 0, 0, 5000, 2, 30)), WithoutGold(Start(2, 0, 0, 5000, 1, 30))},
+            true,
+            {"Player 1 has no gold mine within 24 steps",
+             "Player 2 has no gold mine within 24 steps"}},
         VerdictCase{"LessLumber",
                     {Start(1, 100000, 3, 5000, 2, 30), Start(2, 100000, 3, 2600, 1, 30),
                      Start(3, 100000, 3, 2400, 2, 30)},
