@@ -4,29 +4,15 @@
 
 #include "balance/balancerules.h"
 #include "balance/distancefield.h"
+#include "balance/startsites.h"
 #include "balance/verdict.h"
 #include "balance/walkgrid.h"
 #include "pud/lumberestimate.h"
-#include "pud/nametables.h"
 #include "pud/unittypes.h"
 
 namespace tarnwick::balance {
 
 namespace {
-
-// Where a start's walks begin: its tile, or the whole footprint of the
-// building standing on it (a town hall placed on the start), so that the
-// walk leaves by any side of it. A start off the grid walks nowhere.
-std::vector<uint32_t> StartCells(const WalkGrid& grid, int32_t x, int32_t y) {
-    if (!grid.Contains(x, y)) return {};
-    const std::optional<Footprint> building = grid.BuildingAt(x, y);
-    if (!building) return {grid.Cell(x, y)};
-    std::vector<uint32_t> cells;
-    for (int32_t r = building->y; r < building->y + building->size; ++r)
-        for (int32_t c = building->x; c < building->x + building->size; ++c)
-            if (grid.Contains(c, r)) cells.push_back(grid.Cell(c, r));
-    return cells;
-}
 
 bool Beside(const WalkGrid& grid, uint32_t cell, uint8_t flag) {
     for (const int32_t step : grid.NeighbourSteps())
@@ -135,10 +121,15 @@ private:
 };
 
 // Which start reaches each mine first, and which mines two starts race for.
-void ClaimMines(const std::vector<std::vector<int32_t>>& mineDistance,
-                std::vector<StartBalance>& starts) {
-    const size_t mineCount = mineDistance.empty() ? 0 : mineDistance.front().size();
-    for (size_t m = 0; m < mineCount; ++m) {
+std::vector<MineClaim> ClaimMines(const std::vector<ResourceSite>& mines,
+                                  const std::vector<std::vector<int32_t>>& mineDistance,
+                                  std::vector<StartBalance>& starts) {
+    std::vector<MineClaim> claims;
+    for (size_t m = 0; m < mines.size(); ++m) {
+        MineClaim& claim = claims.emplace_back();
+        claim.x = mines[m].x;
+        claim.y = mines[m].y;
+        claim.gold = mines[m].amount;
         int32_t best = kUnreached;
         for (const std::vector<int32_t>& distances : mineDistance)
             if (distances[m] != kUnreached && (best == kUnreached || distances[m] < best))
@@ -151,21 +142,21 @@ void ClaimMines(const std::vector<std::vector<int32_t>>& mineDistance,
             first += distances[m] == best;
             racing += distances[m] <= best + kContestMargin;
         }
+        claim.contested = racing > 1;
         for (size_t s = 0; s < starts.size(); ++s) {
             const int32_t steps = mineDistance[s][m];
             if (steps == kUnreached) continue;
-            if (steps == best && first == 1) ++starts[s].ownMines;
-            if (steps <= best + kContestMargin && racing > 1) ++starts[s].contestedMines;
+            if (steps == best && first == 1) {
+                ++starts[s].ownMines;
+                claim.firstPlayer = starts[s].player;
+            }
+            if (steps <= best + kContestMargin && claim.contested) ++starts[s].contestedMines;
         }
     }
+    return claims;
 }
 
 }  // namespace
-
-bool TakesPart(const PlayerSlot& player) {
-    return player.hasStart &&
-           (player.controller == kControllerPerson || player.controller == kControllerComputer);
-}
 
 base::Result<BalanceReport> AnalyseBalance(const PudMap& map) {
     base::Result<WalkGrid> built = WalkGrid::FromMap(map);
@@ -174,15 +165,13 @@ base::Result<BalanceReport> AnalyseBalance(const PudMap& map) {
 
     BalanceReport report;
     std::vector<std::vector<uint32_t>> startCells;
-    for (int p = 0; p < kPlayerSlots; ++p) {
-        const PlayerSlot& slot = map.players[p];
-        if (!TakesPart(slot)) continue;
+    for (const StartSite& site : FindStarts(map, grid)) {
         StartBalance start;
-        start.player = p + 1;
-        start.x = slot.startX;
-        start.y = slot.startY;
+        start.player = site.player;
+        start.x = site.x;
+        start.y = site.y;
         report.starts.push_back(start);
-        startCells.push_back(StartCells(grid, slot.startX, slot.startY));
+        startCells.push_back(site.cells);
     }
 
     StartWalker walker(map, grid);
@@ -199,7 +188,7 @@ base::Result<BalanceReport> AnalyseBalance(const PudMap& map) {
                 start.nearestEnemy = EnemyReach{report.starts[other].player, steps};
         }
     }
-    ClaimMines(mineDistance, report.starts);
+    report.mines = ClaimMines(map.goldMines, mineDistance, report.starts);
     report.verdict = JudgeBalance(report.starts);
     return report;
 }

@@ -43,6 +43,17 @@ struct StartBalance {
     bool operator==(const StartBalance&) const = default;
 };
 
+// A gold mine as the starts share it out.
+struct MineClaim {
+    uint16_t x = 0;  // upper-left tile
+    uint16_t y = 0;
+    uint32_t gold = 0;
+    int32_t firstPlayer = 0;  // the start reaching it in the fewest steps; 0 on a tie or for none
+    bool contested = false;   // two starts or more reach it within kContestMargin of the first
+
+    bool operator==(const MineClaim&) const = default;
+};
+
 struct Verdict {
     bool fair = true;
     // Plain sentences naming the players concerned, each without a full stop.
@@ -51,6 +62,7 @@ struct Verdict {
 
 struct BalanceReport {
     std::vector<StartBalance> starts;  // by player number
+    std::vector<MineClaim> mines;      // every gold mine, in the model's order
     Verdict verdict;
 };
 

@@ -78,4 +78,15 @@ std::optional<Footprint> WalkGrid::BuildingAt(int32_t c, int32_t r) const {
     return std::nullopt;
 }
 
+std::vector<uint32_t> WalkGrid::StartCells(int32_t c, int32_t r) const {
+    if (!Contains(c, r)) return {};
+    const std::optional<Footprint> building = BuildingAt(c, r);
+    if (!building) return {Cell(c, r)};
+    std::vector<uint32_t> cells;
+    for (int32_t y = building->y; y < building->y + building->size; ++y)
+        for (int32_t x = building->x; x < building->x + building->size; ++x)
+            if (Contains(x, y)) cells.push_back(Cell(x, y));
+    return cells;
+}
+
 }  // namespace tarnwick::balance

@@ -65,6 +65,10 @@ public:
 
     // The building whose footprint covers tile (c, r), if any.
     std::optional<Footprint> BuildingAt(int32_t c, int32_t r) const;
+    // Where a start on tile (c, r) walks from: that tile, or every tile of the
+    // building standing on it (a town hall placed on the start), so that the
+    // walk leaves by any side of it. None for a tile off the grid.
+    std::vector<uint32_t> StartCells(int32_t c, int32_t r) const;
 
 private:
     int32_t Stride() const { return width_ + 2; }

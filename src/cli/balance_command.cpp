@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "balance/balance.h"
+#include "balance/balancetable.h"
 #include "cli/balancejson.h"
-#include "cli/balancetable.h"
 #include "cli/commands.h"
 #include "cli/mapcommand.h"
 #include "cli/mapoperand.h"
@@ -45,7 +45,7 @@ bool PrintBalance(const PudMap& map, const std::string& path, bool json, bool af
     }
     if (afterAnother) WriteLine("");
     WriteLine(InputName(path));
-    for (const std::string& line : BalanceTable(*report)) WriteLine(line);
+    for (const std::string& line : balance::BalanceTable(*report)) WriteLine(line);
     return true;
 }
 

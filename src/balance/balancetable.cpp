@@ -1,15 +1,13 @@
-#include "cli/balancetable.h"
+#include "balance/balancetable.h"
 
 #include <array>
 
 #include "balance/balancerules.h"
 #include "pud/pudreport.h"
 
-namespace tarnwick::cli {
+namespace tarnwick::balance {
 
 namespace {
-
-using balance::StartBalance;
 
 constexpr const char* kNone = "-";
 
@@ -21,14 +19,14 @@ std::array<std::string, 12> Headings() {
         "Start",
         "Mine gold",
         "Steps",
-        "Gold" + within + std::to_string(balance::kGoldRadius),
-        "Wood" + within + std::to_string(balance::kLumberRadius),
+        "Gold" + within + std::to_string(kGoldRadius),
+        "Wood" + within + std::to_string(kLumberRadius),
         "Own",
         "Contested",
         "Enemy",
         "Steps",
         "Shore",
-        "Oil" + within + std::to_string(balance::kOilRadius),
+        "Oil" + within + std::to_string(kOilRadius),
     };
 }
 
@@ -69,7 +67,7 @@ std::array<std::string, 12> Cells(const StartBalance& start) {
 
 }  // namespace
 
-std::vector<std::string> BalanceTable(const balance::BalanceReport& report) {
+std::vector<std::string> BalanceTable(const BalanceReport& report) {
     std::vector<std::string> lines;
     lines.push_back(Row(Headings()));
     for (const StartBalance& start : report.starts) lines.push_back(Row(Cells(start)));
@@ -79,4 +77,4 @@ std::vector<std::string> BalanceTable(const balance::BalanceReport& report) {
     return lines;
 }
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick::balance
