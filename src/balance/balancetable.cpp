@@ -1,7 +1,5 @@
 #include "balance/balancetable.h"
 
-#include <array>
-
 #include "balance/balancerules.h"
 #include "pud/pudreport.h"
 
@@ -11,8 +9,28 @@ namespace {
 
 constexpr const char* kNone = "-";
 
-// The headings of the columns; values are right-aligned under them.
-std::array<std::string, 12> Headings() {
+constexpr std::array<int, kBalanceColumns> kWidths = {6, 9, 11, 5, 11, 9, 4, 9, 5, 5, 5, 11};
+
+// The cells in their columns, right-aligned under the headings.
+std::string Row(const BalanceCells& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int width = kWidths[i];
+        const std::string& cell = cells[i];
+        if (i > 0) line += ' ';
+        if (static_cast<int>(cell.size()) < width) line.append(width - cell.size(), ' ');
+        line += cell;
+    }
+    return line;
+}
+
+std::string Steps(int32_t steps) {
+    return std::to_string(steps);
+}
+
+}  // namespace
+
+BalanceCells BalanceHeadings() {
     const std::string within = "<=";
     return {
         "Player",
@@ -30,25 +48,7 @@ std::array<std::string, 12> Headings() {
     };
 }
 
-constexpr std::array<int, 12> kWidths = {6, 9, 11, 5, 11, 9, 4, 9, 5, 5, 5, 11};
-
-std::string Row(const std::array<std::string, 12>& cells) {
-    std::string line;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const int width = kWidths[i];
-        const std::string& cell = cells[i];
-        if (i > 0) line += ' ';
-        if (static_cast<int>(cell.size()) < width) line.append(width - cell.size(), ' ');
-        line += cell;
-    }
-    return line;
-}
-
-std::string Steps(int32_t steps) {
-    return std::to_string(steps);
-}
-
-std::array<std::string, 12> Cells(const StartBalance& start) {
+BalanceCells BalanceRow(const StartBalance& start) {
     return {
         std::to_string(start.player),
         std::to_string(start.x) + "," + std::to_string(start.y),
@@ -65,12 +65,10 @@ std::array<std::string, 12> Cells(const StartBalance& start) {
     };
 }
 
-}  // namespace
-
 std::vector<std::string> BalanceTable(const BalanceReport& report) {
     std::vector<std::string> lines;
-    lines.push_back(Row(Headings()));
-    for (const StartBalance& start : report.starts) lines.push_back(Row(Cells(start)));
+    lines.push_back(Row(BalanceHeadings()));
+    for (const StartBalance& start : report.starts) lines.push_back(Row(BalanceRow(start)));
     if (report.starts.empty()) lines.emplace_back("No start positions");
     lines.emplace_back(report.verdict.fair ? "Fair" : "Not fair");
     for (const std::string& note : report.verdict.notes) lines.push_back("  " + note);
