@@ -12,6 +12,7 @@ int RunPicture(const std::vector<std::string>& args);
 int RunConvert(const std::vector<std::string>& args);
 int RunThumbnail(const std::vector<std::string>& args);
 int RunCatalog(const std::vector<std::string>& args);
+int RunBalance(const std::vector<std::string>& args);
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;

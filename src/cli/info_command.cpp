@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/filetree.h"
 #include "cli/commands.h"
+#include "cli/mapcommand.h"
 #include "cli/mapjson.h"
-#include "cli/mapoperand.h"
-#include "cli/optionparser.h"
-#include "pud/mapfilename.h"
 #include "pud/pudmap.h"
 #include "pud/reporttext.h"
 
@@ -28,69 +25,21 @@ constexpr const char* kInfoUsage =
     "every folder below it too. Maps may be gzip-compressed.\n"
     "Exit status: 0 all maps loaded, 1 a map failed to load, 2 usage error.\n";
 
-void WriteLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
-
 }  // namespace
 
 int RunInfo(const std::vector<std::string>& args) {
-    enum { kHelp, kJson, kRecursive };
-    static constexpr AcceptedOption kOptions[] = {
-        {kHelp, "h", "help", false},
-        {kJson, "", "json", false},
-        {kRecursive, "r", "recursive", false},
-    };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return UsageError("info", parsed.error, kInfoUsage);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kInfoUsage, stdout);
-        return kExitOk;
-    }
-    const bool json = parsed.Has(kJson);
-    if (parsed.operands.empty()) return UsageError("info", "no map file given", kInfoUsage);
-
-    int status = kExitOk;
-    std::vector<std::string> files;
-    std::vector<bool> operandHasMaps(parsed.operands.size(), false);
-    for (const base::FoundFile& found :
-         base::FindFiles(parsed.operands, parsed.Has(kRecursive), IsMapFileName)) {
-        operandHasMaps[found.operand] = true;
-        if (found.error) {
-            std::fprintf(stderr, "%s\n", found.error->Text().c_str());
-            status = kExitFailed;
-        } else {
-            files.push_back(found.path);
-        }
-    }
-    for (size_t i = 0; i < parsed.operands.size(); ++i)
-        if (!operandHasMaps[i])
-            std::fprintf(stderr, "%s: no maps (*.pud, *.pud.gz) in this folder%s\n",
-                         parsed.operands[i].c_str(),
-                         parsed.Has(kRecursive) ? " or below it" : "; -r looks below it");
-
-    bool printedOne = false;
-    for (const std::string& path : files) {
-        PudMap map;
-        std::string failure;
-        if (!ReadMapOperand(path, map, failure)) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s\n", failure.c_str());
-            status = kExitFailed;
-            continue;
-        }
-        if (json) {
-            WriteMapJson(map, path, stdout);
-            std::fputc('\n', stdout);
-        } else {
-            if (printedOne) WriteLine("");
+    return RunMapCommand(
+        "info", kInfoUsage, args,
+        [](const PudMap& map, const std::string& path, bool json, bool afterAnother, std::string&) {
+            if (json) {
+                WriteMapJson(map, path, stdout);
+                std::fputc('\n', stdout);
+                return true;
+            }
+            if (afterAnother) WriteLine("");
             for (const std::string& line : TerminalReport(map)) WriteLine(line);
-        }
-        printedOne = true;
-    }
-    std::fflush(stdout);
-    return status;
+            return true;
+        });
 }
 
 }  // namespace tarnwick::cli

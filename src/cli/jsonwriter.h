@@ -33,6 +33,14 @@ public:
     void Key(std::string_view name);
     void String(std::string_view utf8);
     void Number(int64_t value);
+    void Bool(bool value) {
+        BeforeValue();
+        Put(value ? std::string_view("true") : std::string_view("false"));
+    }
+    void Null() {
+        BeforeValue();
+        Put(std::string_view("null"));
+    }
     void Number(uint64_t value);
     template <typename T>
     requires std::is_integral_v<T>

@@ -23,6 +23,9 @@ constexpr const char* kUsage =
     "                                 PCX, BMP, ICO or PNG by OUT's name\n"
     "  thumbnail [-s SIZE] MAP OUT    write a SIZE x SIZE PNG of the map with its start\n"
     "                                 positions (default 256), as file managers show it\n"
+    "  balance [-r] [--json] FILE|DIR...\n"
+    "                                 print each start's gold, lumber and distances and\n"
+    "                                 whether the map is fair (--json: one object per map)\n"
     "  catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]\n"
     "                                 write a web catalogue of every map in the folders\n"
     "\n"
@@ -70,6 +73,7 @@ int Run(int argc, char** argv) {
     if (command == "convert") return RunConvert(args);
     if (command == "thumbnail") return RunThumbnail(args);
     if (command == "catalog") return RunCatalog(args);
+    if (command == "balance") return RunBalance(args);
     std::fprintf(stderr, "tarnwick-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return kExitUsage;
 }

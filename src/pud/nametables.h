@@ -22,6 +22,7 @@ extern const std::array<const char*, 6> ControllerNames;
 extern const std::array<const char*, 3> RaceNames;
 
 inline constexpr uint8_t kControllerEmpty = 3;
+inline constexpr uint8_t kControllerComputer = 4;
 inline constexpr uint8_t kControllerPerson = 5;
 
 // Lookups for codes read from a file: "Unknown" for every code the tables lack.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "pud/lumberestimate.h"
 #include "pud/nametables.h"
 #include "pud/pudmap.h"
 #include "pud/tilecensus.h"
@@ -40,19 +41,6 @@ private:
 uint16_t Percent(uint32_t count, uint32_t total) {
     if (total == 0) return 0;
     return static_cast<uint16_t>(static_cast<double>(count) / total * 100.0 + 0.5);
-}
-
-// Lumber in the forests: plain forest yields less per tile the more of the
-// forest it makes up; mixed (edge) tiles count half.
-uint32_t EstimateLumber(uint32_t forest, uint32_t forestMixed) {
-    const uint64_t all = static_cast<uint64_t>(forest) + forestMixed;
-    if (all == 0) return 0;
-    const double plainShare = static_cast<double>(forest) / static_cast<double>(all);
-    const double perTile = (plainShare - 0.2) * -0.3 + 1.13;
-    const double tiles = static_cast<double>(forest + forestMixed / 2);
-    // Through 64 bits: a map claiming billions of forest tiles must not overflow
-    // the conversion; the field keeps its 32-bit width.
-    return static_cast<uint32_t>(100u * static_cast<uint64_t>(perTile * tiles + 0.5));
 }
 
 }  // namespace

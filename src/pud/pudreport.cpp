@@ -58,14 +58,20 @@ void AddPlayerBlock(const PudMap& map, int p, PudReport& lines) {
 }  // namespace
 
 std::string FormatThousands(uint32_t v) {
-    // Billions get their own group too: "4,294,967,295", not "4294,967,295".
-    if (v >= 1000000000)
-        return Line({Num(v / 1000000000), ",", Num(v / 1000000 % 1000, 3), ",",
-                     Num(v / 1000 % 1000, 3), ",", Num(v % 1000, 3)});
-    if (v >= 1000000)
-        return Line({Num(v / 1000000), ",", Num(v / 1000 % 1000, 3), ",", Num(v % 1000, 3)});
-    if (v >= 1000) return Line({Num(v / 1000), ",", Num(v % 1000, 3)});
-    return Num(v);
+    return FormatThousands64(v);
+}
+
+std::string FormatThousands64(uint64_t v) {
+    // Every group of three digits gets its comma, billions too:
+    // "4,294,967,295", not "4294,967,295".
+    const std::string digits = std::to_string(v);
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 PudReport BuildReport(const PudMap& map) {

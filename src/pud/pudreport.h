@@ -35,5 +35,7 @@ PudReport BuildReport(const PudMap& map);
 
 // `value` with its thousands grouped by commas: "999", "2,500", "1,005,007".
 std::string FormatThousands(uint32_t value);
+// The same grouping for sums that may pass 32 bits.
+std::string FormatThousands64(uint64_t value);
 
 }  // namespace tarnwick

@@ -118,4 +118,15 @@ int32_t UnitTypeSize(unsigned type) {
     return type < UnitTypeTable.size() ? UnitTypeTable[type].size : 1;
 }
 
+bool UnitTypeIsBuilding(unsigned type) {
+    // The catalogue lists the units that walk, sail or fly first (up to the
+    // critter, 0x39), then the buildings from the farm (0x3A); the resources
+    // and start locations sit among them, and the towers, the portal, the
+    // runestone and the wall pieces follow them up to the end of the table.
+    constexpr unsigned kFirstBuilding = 0x3A;
+    if (type < kFirstBuilding || type >= UnitTypeTable.size()) return false;
+    return type != kGoldMineType && type != kOilPatchType && type != kHumanStartType &&
+           type != kOrcStartType;
+}
+
 }  // namespace tarnwick

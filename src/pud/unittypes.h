@@ -27,5 +27,9 @@ inline constexpr uint8_t kOrcStartType = 0x5F;
 const char* UnitTypeName(unsigned type);
 // Footprint side in tiles; 1 for ids without an entry.
 int32_t UnitTypeSize(unsigned type);
+// True for the types that stand still on their footprint: buildings, towers,
+// walls and the like, not gold mines, oil patches or start locations. Ids
+// without an entry are taken for units that walk.
+bool UnitTypeIsBuilding(unsigned type);
 
 }  // namespace tarnwick

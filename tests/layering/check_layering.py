@@ -13,15 +13,16 @@ import sys
 MAY_INCLUDE = {
     "base": set(),
     "pud": {"base"},
+    "balance": {"base", "pud"},
     "gfx": {"base"},
     "mappicture": {"base", "pud", "gfx"},
     "imaging": {"base", "gfx"},
     "document": {"base", "pud", "gfx", "mappicture"},
     "catalog": {"base", "pud", "gfx", "mappicture", "imaging"},
-    "cli": {"base", "pud", "gfx", "mappicture", "imaging", "document", "catalog"},
-    "shell": {"base", "pud", "gfx", "mappicture", "imaging", "document", "catalog"},
+    "cli": {"base", "pud", "balance", "gfx", "mappicture", "imaging", "document", "catalog"},
+    "shell": {"base", "pud", "balance", "gfx", "mappicture", "imaging", "document", "catalog"},
     # The web viewer's entry point; cli only for the map's JSON.
-    "web": {"base", "pud", "gfx", "mappicture", "imaging", "cli"},
+    "web": {"base", "pud", "balance", "gfx", "mappicture", "imaging", "cli"},
 }
 QT_ALLOWED = {"shell"}
 

@@ -42,5 +42,14 @@ TEST(UnitTypes, CatalogueHasNamesAndFootprints) {
     EXPECT_EQ(placeholders, 5);
 }
 
+TEST(UnitTypes, BuildingsAreTheTypesThatStandStill) {
+    for (const unsigned building : {0x3Au, 0x4Au, 0x5Bu, 0x60u, 0x64u, 0x66u, 0x68u})
+        EXPECT_TRUE(UnitTypeIsBuilding(building)) << std::hex << building;
+    for (const unsigned other :
+         {0x00u, 0x02u, 0x1Eu, 0x39u, unsigned{kGoldMineType}, unsigned{kOilPatchType},
+          unsigned{kHumanStartType}, unsigned{kOrcStartType}, 0x69u, 0xFFu})
+        EXPECT_FALSE(UnitTypeIsBuilding(other)) << std::hex << other;
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -220,6 +220,8 @@ TEST(PudReader, FilesUnitRecordsByType) {
     EXPECT_EQ(m.GetOilPatch(1).amount, 0u);
     EXPECT_EQ(m.players[2].startX, 6);
     EXPECT_EQ(m.players[2].startY, 6);
+    // Only player 3 (index 2) was given a start location.
+    for (int p = 0; p < kPlayerSlots; ++p) EXPECT_EQ(m.players[p].hasStart, p == 2) << p;
     ASSERT_EQ(m.playerUnits[1].size(), 1u);
     EXPECT_EQ(m.GetPlayerUnit(1, 0).type, 0x01);
     EXPECT_EQ(m.GetPlayerUnit(1, 0).data, 77);
