@@ -161,8 +161,10 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
     map.players[1].startY = 64;
     // Farm (2 x 2) and a type id past the catalogue (drawn 1 x 1).
     map.playerUnits[1] = {{5, 5, 0x3A, 0}, {10, 10, 0x70, 0}};
-    map.players[6].controller = 3;  // an empty slot's units are not drawn
-    map.playerUnits[6] = {{100, 100, 0x00, 0}};
+    // An empty slot's units are not drawn, nor do they hide a drawn player's
+    // unit of the same place and size.
+    map.players[6].controller = 3;
+    map.playerUnits[6] = {{100, 100, 0x00, 0}, {5, 5, 0x3A, 0}};
 
     struct Case {
         uint16_t viewMode;
