@@ -61,9 +61,6 @@ public:
     // loads `path`. Returns the result of LoadPud.
     bool OnOpenDocument(const std::string& path);
 
-    // Does nothing and succeeds: a new document keeps the map and the lists.
-    bool OnNewDocument() { return true; }
-
     // The shell's whole open sequence for `path`: a path naming the file that is
     // already the document's path name loads nothing; otherwise OnOpenDocument,
     // and on success the path name becomes the full path, the title the file

@@ -71,7 +71,7 @@ bool PrintMapOnPrinter(QPrinter& printer, CPudMapView& view, bool preview) {
     if (map == nullptr) return false;
     const RenderOptions options{
         view.Document().GetViewMode(),
-        PrintColorScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era)};
+        PrintColourScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era)};
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     PrintedPage page =
