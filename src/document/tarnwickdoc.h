@@ -102,7 +102,7 @@ public:
 
     // The enabling and check state of `id` when the document has an update rule
     // for it (its own commands and Save GIF, Print, Print Preview, Print
-    // Setup); nullopt otherwise.
+    // Setup and the Copy commands); nullopt otherwise.
     std::optional<CommandState> UpdateCommand(uint16_t id) const;
 
     // --- enabling rules, one query per command -----------------------------
@@ -116,6 +116,8 @@ public:
     bool CanSaveGif() const { return HasMap(); }
     bool CanPrint() const { return HasMap(); }
     bool CanPrintPreview() const { return HasMap(); }
+    // There is something to copy while a map is loaded.
+    bool CanCopy() const { return HasMap(); }
     bool IsAllUnitsChecked() const { return m_nViewMode == ViewMode::AllUnits; }
     bool IsStartPositionsChecked() const { return m_nViewMode == ViewMode::StartPositions; }
 
