@@ -41,8 +41,10 @@ QApplication& Application() {
     static char name[] = "maplist_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down after main has returned, when the
+    // statics it still uses are gone, crashes; the process ends anyway.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A folder of kMaps map files, made once per run and removed at its end.

@@ -29,7 +29,7 @@ void WritePlayer(JsonWriter& json, const PudMap& map, int p) {
     const PlayerSlot& slot = map.players[p];
     json.BeginObject();
     json.Member("player", p + 1);
-    json.Member("colour", PlayerColorName(p));
+    json.Member("colour", PlayerColourName(p));
     json.Member("controller", slot.controller);
     json.Member("controllerName", ControllerName(slot.controller));
     json.Member("race", slot.race);

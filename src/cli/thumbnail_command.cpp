@@ -69,7 +69,7 @@ int RunThumbnail(const std::vector<std::string>& args) {
         return kExitFailed;
     }
     VectorSink png;
-    if (!EncodePng(ComposeThumbnail(map, side), png)) {
+    if (!EncodePng(ComposeThumbnail(map, side), png, PngEffort::Balanced)) {
         std::fputs("Error Creating Picture\n", stderr);
         return kExitFailed;
     }

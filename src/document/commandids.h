@@ -17,6 +17,12 @@ enum CommandId : uint16_t {
     ID_FILE_SAVE_GIF = 32791,
     ID_FILE_SAVE_PUD_INFO = 32794,
     ID_FILE_RELOAD = 32796,
+    // The Edit menu: Ctrl+C copies from the focused view (the picture from the
+    // map, the selected text or else the whole summary from the report); the
+    // menu's entries copy the one or the other. The window does the copying.
+    ID_EDIT_COPY_PICTURE = 32800,
+    ID_EDIT_COPY_SUMMARY = 32801,
+    ID_EDIT_COPY = 57634,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

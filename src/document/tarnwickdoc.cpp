@@ -253,6 +253,10 @@ std::optional<CommandState> CTarnwickDoc::UpdateCommand(uint16_t id) const {
             return CommandState{CanPrintPreview()};
         case ID_FILE_PRINT_SETUP:
             return CommandState{};
+        case ID_EDIT_COPY:
+        case ID_EDIT_COPY_PICTURE:
+        case ID_EDIT_COPY_SUMMARY:
+            return CommandState{CanCopy()};
         default:
             return std::nullopt;
     }

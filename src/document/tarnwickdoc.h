@@ -61,9 +61,6 @@ public:
     // loads `path`. Returns the result of LoadPud.
     bool OnOpenDocument(const std::string& path);
 
-    // Does nothing and succeeds: a new document keeps the map and the lists.
-    bool OnNewDocument() { return true; }
-
     // The shell's whole open sequence for `path`: a path naming the file that is
     // already the document's path name loads nothing; otherwise OnOpenDocument,
     // and on success the path name becomes the full path, the title the file
@@ -105,7 +102,7 @@ public:
 
     // The enabling and check state of `id` when the document has an update rule
     // for it (its own commands and Save GIF, Print, Print Preview, Print
-    // Setup); nullopt otherwise.
+    // Setup and the Copy commands); nullopt otherwise.
     std::optional<CommandState> UpdateCommand(uint16_t id) const;
 
     // --- enabling rules, one query per command -----------------------------
@@ -119,6 +116,8 @@ public:
     bool CanSaveGif() const { return HasMap(); }
     bool CanPrint() const { return HasMap(); }
     bool CanPrintPreview() const { return HasMap(); }
+    // There is something to copy while a map is loaded.
+    bool CanCopy() const { return HasMap(); }
     bool IsAllUnitsChecked() const { return m_nViewMode == ViewMode::AllUnits; }
     bool IsStartPositionsChecked() const { return m_nViewMode == ViewMode::StartPositions; }
 

@@ -1,6 +1,8 @@
 #include "imaging/gifpicture.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "base/checkedmath.h"
 #include "imaging/bytereader.h"
@@ -32,7 +34,80 @@ static_assert(kScreenFlags == 0xF7);
 // The LZW codes of an 8-bit image start at 9 bits; the file stores 8.
 constexpr int kLzwRootBits = 9;
 
+// Where the first image of a GIF file and its colour table are.
+struct GifLayout {
+    int width = 0;
+    int height = 0;
+    bool interlaced = false;
+    size_t dataOffset = 0;   // the LZW code size byte
+    size_t tableOffset = 0;  // the colour table that applies to the image; 0 = none
+    int tableEntries = 0;
+};
+
+// The layout of the first image; nothing for a file that is no GIF or holds no
+// image.
+std::optional<GifLayout> ReadGifLayout(std::span<const uint8_t> file) {
+    ByteReader r(file);
+    const auto signature = r.Bytes(0, 6);
+    if (!r.ok() || (std::memcmp(signature.data(), "GIF87a", 6) != 0 &&
+                    std::memcmp(signature.data(), "GIF89a", 6) != 0))
+        return std::nullopt;
+    const uint8_t flags = r.U8(10);
+    if (!r.ok()) return std::nullopt;
+    GifLayout layout;
+    size_t pos = 13;
+    if (flags & kHasColourTable) {
+        layout.tableOffset = 13;
+        layout.tableEntries = 2 << (flags & kColourTableBits);
+        pos += 3 * static_cast<size_t>(layout.tableEntries);
+    }
+    // Blocks up to the first image descriptor.
+    while (pos < file.size()) {
+        const uint8_t block = file[pos];
+        if (block == kExtensionIntroducer) {
+            pos += 2;
+            while (pos < file.size() && file[pos] != 0) pos += file[pos] + 1u;
+            ++pos;
+        } else if (block == kImageSeparator) {
+            layout.width = r.U16(pos + 5);
+            layout.height = r.U16(pos + 7);
+            const uint8_t imageFlags = r.U8(pos + 9);
+            if (!r.ok()) return std::nullopt;
+            layout.interlaced = (imageFlags & kInterlaced) != 0;
+            layout.dataOffset = pos + 10;
+            if (imageFlags & kHasColourTable) {
+                // A local colour table is the one that applies to the image.
+                layout.tableOffset = layout.dataOffset;
+                layout.tableEntries = 2 << (imageFlags & kColourTableBits);
+                layout.dataOffset += 3 * static_cast<size_t>(layout.tableEntries);
+            }
+            return layout;
+        } else if (block == kTrailer) {
+            return std::nullopt;
+        } else {
+            ++pos;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> UnsupportedGifReason(std::span<const uint8_t> file) {
+    if (file.size() < 6 ||
+        (std::memcmp(file.data(), "GIF87a", 6) != 0 && std::memcmp(file.data(), "GIF89a", 6) != 0))
+        return std::nullopt;
+    const std::optional<GifLayout> layout = ReadGifLayout(file);
+    if (!layout) return "a GIF that ends before its first image";
+    if (layout->width < 1 || layout->height < 1 || layout->width > kMaxPictureSide ||
+        layout->height > kMaxPictureSide) {
+        return "a GIF of " + std::to_string(layout->width) + " x " +
+               std::to_string(layout->height) + " pixels; pictures of 1 to " +
+               std::to_string(kMaxPictureSide) + " pixels a side are read";
+    }
+    if (layout->tableOffset == 0) return "a GIF without a colour table, so its colours are unknown";
+    return std::nullopt;
+}
 
 bool GifPicture::Encode(ByteSink& sink) const {
     const gfx::Surface& image = *CurrentBitmap();
@@ -71,51 +146,17 @@ bool GifPicture::Encode(ByteSink& sink) const {
 }
 
 bool GifPicture::ReadHeader(std::span<const uint8_t> file) {
-    ByteReader r(file);
-    const auto signature = r.Bytes(0, 6);
-    if (!r.ok() || (std::memcmp(signature.data(), "GIF87a", 6) != 0 &&
-                    std::memcmp(signature.data(), "GIF89a", 6) != 0))
-        return false;
-    const uint8_t flags = r.U8(10);
-    if (!r.ok()) return false;
-    size_t pos = 13;
-    tableOffset_ = 0;
-    tableEntries_ = 0;
-    if (flags & kHasColourTable) {
-        tableOffset_ = 13;
-        tableEntries_ = 2 << (flags & kColourTableBits);
-        pos += 3 * static_cast<size_t>(tableEntries_);
-    }
-    // Blocks up to the first image descriptor.
-    while (pos < file.size()) {
-        const uint8_t block = file[pos];
-        if (block == kExtensionIntroducer) {
-            pos += 2;
-            while (pos < file.size() && file[pos] != 0) pos += file[pos] + 1u;
-            ++pos;
-        } else if (block == kImageSeparator) {
-            width_ = r.U16(pos + 5);
-            height_ = r.U16(pos + 7);
-            const uint8_t imageFlags = r.U8(pos + 9);
-            if (!r.ok()) return false;
-            interlaced_ = (imageFlags & kInterlaced) != 0;
-            dataOffset_ = pos + 10;
-            if (imageFlags & kHasColourTable) {
-                // A local colour table is the one that applies to the image.
-                tableOffset_ = dataOffset_;
-                tableEntries_ = 2 << (imageFlags & kColourTableBits);
-                dataOffset_ += 3 * static_cast<size_t>(tableEntries_);
-            }
-            bitsPerPixel_ = 8;
-            planes_ = 1;
-            return ApplyGeometry();
-        } else if (block == kTrailer) {
-            return false;
-        } else {
-            ++pos;
-        }
-    }
-    return false;
+    const std::optional<GifLayout> layout = ReadGifLayout(file);
+    if (!layout) return false;
+    width_ = layout->width;
+    height_ = layout->height;
+    interlaced_ = layout->interlaced;
+    dataOffset_ = layout->dataOffset;
+    tableOffset_ = layout->tableOffset;
+    tableEntries_ = layout->tableEntries;
+    bitsPerPixel_ = 8;
+    planes_ = 1;
+    return ApplyGeometry();
 }
 
 bool GifPicture::ReadPalette(std::span<const uint8_t> file) {

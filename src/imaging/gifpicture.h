@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "imaging/picture.h"
 
 namespace tarnwick {
@@ -25,5 +29,10 @@ private:
     size_t tableOffset_ = 0;  // the colour table that applies to the image; 0 = none
     int tableEntries_ = 0;
 };
+
+// Why a GIF file this reader does not read is refused (no colour table, an
+// image of no pixels or larger than any picture), in words for the user;
+// nullopt when the file is no GIF or none of these.
+std::optional<std::string> UnsupportedGifReason(std::span<const uint8_t> file);
 
 }  // namespace tarnwick

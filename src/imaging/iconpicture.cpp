@@ -1,5 +1,7 @@
 #include "imaging/iconpicture.h"
 
+#include <algorithm>
+
 #include "gfx/nearestcolour.h"
 #include "imaging/bytereader.h"
 
@@ -93,6 +95,34 @@ bool IconPicture::ReadHeader(std::span<const uint8_t> file) {
     bytesPerRow_ = kSide;
     imageSize_ = kSide * kSide;
     return true;
+}
+
+std::optional<std::string> UnsupportedIconReason(std::span<const uint8_t> file) {
+    ByteReader r(file);
+    const uint16_t type = r.U16(2);
+    const uint16_t count = r.U16(4);
+    if (!r.ok() || r.U16(0) != 0 || type != 1) return std::nullopt;
+    const std::string only = "only icons of one 32 x 32 image in 16 colours are read";
+    if (count == 0) return "an icon file without an image; " + only;
+    if (count > 1) return "an icon file of " + std::to_string(count) + " images; " + only;
+    const int width = r.U8(6) == 0 ? 256 : r.U8(6);
+    const int height = r.U8(7) == 0 ? 256 : r.U8(7);
+    const uint32_t offset = r.U32(18);
+    if (!r.ok()) return std::nullopt;
+    static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto start = r.Bytes(offset, sizeof kPngSignature);
+    if (r.ok() && std::equal(start.begin(), start.end(), kPngSignature))
+        return "an icon holding a PNG image; " + only;
+    const uint16_t bits = r.U16(static_cast<size_t>(offset) + 14);
+    if (r.ok() && bits != 4) {
+        const std::string number = std::to_string(bits);
+        const bool vowel = number[0] == '8' || bits == 11 || bits == 18;  // "an 8-bit"
+        return (vowel ? "an " : "a ") + number + "-bit icon; " + only;
+    }
+    if (width != kSide || height != kSide)
+        return "an icon of " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels; " + only;
+    return std::nullopt;
 }
 
 bool IconPicture::ReadPalette(std::span<const uint8_t>) {

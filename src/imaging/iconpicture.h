@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "imaging/picture.h"
 
 namespace tarnwick {
@@ -18,5 +22,10 @@ protected:
     bool ReadPixels(std::span<const uint8_t> file) override;
     bool Encode(ByteSink& sink) const override;
 };
+
+// Why an icon file this reader does not read is refused (several images, a
+// PNG or a 32-bit image inside, another size), in words for the user; nullopt
+// when the file is no icon or none of these.
+std::optional<std::string> UnsupportedIconReason(std::span<const uint8_t> file);
 
 }  // namespace tarnwick

@@ -36,6 +36,33 @@ void EncodeLine(const uint8_t* line, size_t n, std::vector<uint8_t>& out) {
     }
 }
 
+// Where the run-length data end: before the 256-colour palette when the file
+// has one, else at the end of the file.
+size_t DataEnd(std::span<const uint8_t> file, int colourCount) {
+    constexpr size_t kTail = 3 * 256 + 1;
+    if (colourCount == 256 && file.size() >= kHeaderBytes + kTail &&
+        file[file.size() - kTail] == 0x0C)
+        return file.size() - kTail;
+    return file.size();
+}
+
+// How many bytes the run-length data decode to, counting no further than
+// `limit`.
+size_t DecodedLength(std::span<const uint8_t> file, size_t end, size_t limit) {
+    size_t length = 0;
+    for (size_t pos = kHeaderBytes; pos < end && length < limit;) {
+        const uint8_t b = file[pos++];
+        if ((b & 0xC0) == 0xC0) {
+            if (pos >= end) break;
+            ++pos;
+            length += b & 0x3F;
+        } else {
+            ++length;
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 bool PcxPicture::Encode(ByteSink& sink) const {
@@ -127,6 +154,20 @@ bool PcxPicture::ReadPixels(std::span<const uint8_t> file) {
     // promising far more than the data can hold is refused before anything is
     // allocated for it (two bytes of slack for a last run cut short).
     if (base::MoreThanBytesCanHold(imageSize_, dataBytes + 2, 32)) return false;
+    // Lines are as long as the header says, padding included. Some writers
+    // put a padded length there but write the lines unpadded; when the data
+    // are too short for the header's lines and just long enough for the
+    // unpadded ones, the lines are read as they were written.
+    const size_t widthBytes = (static_cast<size_t>(width_) * bitsPerPixel_ + 7) / 8;
+    const size_t unpadded = widthBytes + (widthBytes & 1);
+    if (unpadded < static_cast<size_t>(bytesPerRow_)) {
+        const size_t unpaddedSize = unpadded * planes_ * height_;
+        const size_t length = DecodedLength(file, DataEnd(file, colourCount_), imageSize_);
+        if (length < imageSize_ && length >= unpaddedSize) {
+            bytesPerRow_ = static_cast<int>(unpadded);
+            imageSize_ = static_cast<uint32_t>(unpaddedSize);
+        }
+    }
     pixels_.assign(imageSize_, 0);
     const size_t lineBytes = static_cast<size_t>(bytesPerRow_) * planes_;
     size_t pos = kHeaderBytes;

@@ -41,6 +41,15 @@ inline constexpr uint64_t kMaxPictureFileBytes = uint64_t{512} << 20;
 // per pixel is expanded to one byte per pixel, and its colours are matched to the
 // screen's palette. Images held by a picture (Bitmap(), CurrentBitmap()) are 8-bit
 // surfaces owned by the picture.
+//
+// Two ways in. The programs read and write pictures in memory: ReadInfo and
+// LoadFrom over a file's bytes, Borrow and EncodeTo or WriteToFile, reached
+// through ReadPictureFile and WritePictureFile (imaging/picturefile.h). New
+// work extends that path. The other, by file name (construction from a name,
+// Load with its kLoad flags, Capture, Save and CreateForFile), is the classic
+// interface of these classes: nothing in the programs calls it, but tests pin
+// its behaviour and run every format through it, so it stays as it is and
+// gains no new callers.
 class Picture {
 public:
     Picture() = default;

@@ -8,6 +8,8 @@
 #include "base/oserror.h"
 #include "imaging/bmppicture.h"
 #include "imaging/bufferedfile.h"
+#include "imaging/gifpicture.h"
+#include "imaging/iconpicture.h"
 #include "imaging/pngwriter.h"
 
 namespace tarnwick {
@@ -129,14 +131,28 @@ base::Result<std::unique_ptr<Picture>> ReadPictureFile(const std::string& path) 
     }
     const PictureFileType type = Picture::DetectFileType(file, file.size());
     std::unique_ptr<Picture> picture = Picture::CreateOfType(type, nullptr);
-    if (!picture) return FormatError(path, kNotAPicture);
+    if (!picture) {
+        // Icon files of other kinds than the one this program reads are not
+        // taken for icons at all; the user still learns what they hold.
+        const std::optional<std::string> why = UnsupportedIconReason(file);
+        return FormatError(path, why ? *why : kNotAPicture);
+    }
     if (!picture->ReadInfo(file)) {
-        if (type == PictureFileType::kBmp) {
-            if (std::optional<std::string> why = UnsupportedBmpReason(file)) {
-                return FormatError(path, *why);
-            }
+        std::optional<std::string> why;
+        switch (type) {
+            case PictureFileType::kBmp:
+                why = UnsupportedBmpReason(file);
+                break;
+            case PictureFileType::kGif:
+                why = UnsupportedGifReason(file);
+                break;
+            case PictureFileType::kIcon:
+                why = UnsupportedIconReason(file);
+                break;
+            default:
+                break;
         }
-        return FormatError(path, kNotAPicture);
+        return FormatError(path, why ? *why : kNotAPicture);
     }
     if (!picture->LoadFrom(file, nullptr, 0)) {
         return base::Error(base::ErrorKind::Format, path, "the picture's data cannot be read");

@@ -31,7 +31,7 @@ struct MarkerInks {
           navy(InkOf(palette, kMarkerNavy)),
           grey(InkOf(palette, kMarkerGrey)),
           red(InkOf(palette, kMarkerRed)) {
-        for (int p = 0; p < 8; ++p) player[p] = InkOf(palette, PlayerMarkerColor(p));
+        for (int p = 0; p < 8; ++p) player[p] = InkOf(palette, PlayerMarkerColour(p));
     }
     uint8_t outline, yellow, navy, grey, red;
     std::array<uint8_t, 8> player{};

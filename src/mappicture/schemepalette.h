@@ -31,6 +31,6 @@ std::array<gfx::Rgb, kTerrainPaletteSize> TerrainPalette(ColourScheme scheme);
 gfx::Palette256 ComposedPalette(ColourScheme scheme);
 
 // Colour of player 0 to 7's markers; black for any other number.
-gfx::Rgb PlayerMarkerColor(int player);
+gfx::Rgb PlayerMarkerColour(int player);
 
 }  // namespace tarnwick

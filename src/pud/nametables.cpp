@@ -17,7 +17,7 @@ const char* NameAt(const Table& table, unsigned index) {
 
 }  // namespace
 
-const std::array<PlayerColor, 8> PlayerColorTable = {{
+const std::array<PlayerColour, 8> PlayerColourTable = {{
     {Rgb(0xD3, 0x00, 0x00), "Red"},
     {Rgb(0x0B, 0x57, 0xCF), "Blue"},
     {Rgb(0x2F, 0xC0, 0x97), "Green"},
@@ -48,8 +48,8 @@ const char* RaceName(unsigned race) {
     return NameAt(RaceNames, race);
 }
 
-const char* PlayerColorName(unsigned player) {
-    return player < PlayerColorTable.size() ? PlayerColorTable[player].name : kUnknown;
+const char* PlayerColourName(unsigned player) {
+    return player < PlayerColourTable.size() ? PlayerColourTable[player].name : kUnknown;
 }
 
 }  // namespace tarnwick

@@ -42,7 +42,7 @@ std::string FormatRange(uint32_t min, uint32_t max) {
 void AddPlayerBlock(const PudMap& map, int p, PudReport& lines) {
     const PlayerSlot& player = map.players[p];
     lines.emplace_back(" ");
-    lines.push_back(Line({"Player ", Num(p + 1), " (", PlayerColorName(p), ") ",
+    lines.push_back(Line({"Player ", Num(p + 1), " (", PlayerColourName(p), ") ",
                           ControllerName(player.controller), " - ", RaceName(player.race)}));
     lines.push_back(Line(
         {"  (G=", Num(player.gold), "  L=", Num(player.lumber), "  O=", Num(player.oil), ")"}));

@@ -21,12 +21,6 @@ inline constexpr uint16_t ID_VIEW_TIP = ID_FILE_PAGE_SETUP;
 inline constexpr uint16_t ID_INDICATOR_CAPS = 59137;
 inline constexpr uint16_t ID_INDICATOR_NUM = 59138;
 inline constexpr uint16_t ID_INDICATOR_SCRL = 59139;
-// The Edit menu's commands, the window's own: Ctrl+C copies from the focused
-// view (the picture from the map, the selected text or else the whole summary
-// from the report), the menu's entries copy the one or the other.
-inline constexpr uint16_t ID_EDIT_COPY = 57634;
-inline constexpr uint16_t ID_EDIT_COPY_PICTURE = 32800;
-inline constexpr uint16_t ID_EDIT_COPY_SUMMARY = 32801;
 
 // One entry of the program's command vocabulary.
 struct CommandInfo {

@@ -357,10 +357,6 @@ void CMainFrame::UpdateCommandUI() {
         it.value()->setEnabled(state->enabled);
         if (it.value()->isCheckable()) it.value()->setChecked(state->checked);
     }
-    // There is something to copy while a map is loaded.
-    const bool haveMap = m_doc->GetMap() != nullptr;
-    for (uint16_t id : {ID_EDIT_COPY, ID_EDIT_COPY_PICTURE, ID_EDIT_COPY_SUMMARY})
-        m_actions[id]->setEnabled(haveMap);
     m_actions[ID_VIEW_TOOLBAR]->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
     m_actions[ID_VIEW_STATUS_BAR]->setChecked(!statusBar()->isHidden());
     if (m_browsingPane != nullptr) {

@@ -48,7 +48,6 @@ public:
     CFrameSplitter& Splitter() { return *m_splitter; }
     MapListPanel& MapList() { return *m_mapList; }
     QToolBar& ToolBar() { return *m_toolBar; }
-    ShellDialogs& Dialogs() { return *m_dialogs; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
     ProfileFile& Profile() { return m_profile; }
 

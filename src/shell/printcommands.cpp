@@ -4,6 +4,7 @@
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "shell/dialogguard.h"
 #include "shell/mainframe.h"
 #include "shell/printpage.h"
 #include "shell/pudmapview.h"
@@ -71,7 +73,7 @@ bool PrintMapOnPrinter(QPrinter& printer, CPudMapView& view, bool preview) {
     if (map == nullptr) return false;
     const RenderOptions options{
         view.Document().GetViewMode(),
-        PrintColorScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era)};
+        PrintColourScheme(printer.colorMode() == QPrinter::GrayScale, preview, map->era)};
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     PrintedPage page =
@@ -126,9 +128,9 @@ void SetPreviewPages(ProfileFile& profile, int pages) {
 void OnFilePrint(CPudMapView& view) {
     if (view.Document().GetMap() == nullptr) return;
     QPrinter& printer = SharedPrinter();
-    QPrintDialog dialog(&printer, view.window());
-    dialog.setMinMax(1, 1);
-    if (dialog.exec() != QDialog::Accepted) return;
+    DialogGuard<QPrintDialog> dialog(new QPrintDialog(&printer, view.window()));
+    dialog->setMinMax(1, 1);
+    if (dialog.Exec() != QDialog::Accepted) return;
     if (!PrintMapOnPrinter(printer, view, false)) {
         if (auto* frame = qobject_cast<CMainFrame*>(view.window()))
             frame->ShowMessage(kMsgPrintFailed);
@@ -138,8 +140,9 @@ void OnFilePrint(CPudMapView& view) {
 void OnFilePrintPreview(CPudMapView& view) {
     if (view.Document().GetMap() == nullptr) return;
     auto* frame = qobject_cast<CMainFrame*>(view.window());
-    QPrintPreviewDialog dialog(&SharedPrinter(), view.window());
-    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    DialogGuard<QPrintPreviewDialog> dialog(
+        new QPrintPreviewDialog(&SharedPrinter(), view.window()));
+    const QPointer<QPrintPreviewWidget> pages = dialog->findChild<QPrintPreviewWidget*>();
     if (pages != nullptr && frame != nullptr) {
         frame->Profile().Load();
         if (PreviewPages(frame->Profile()) == 2) {
@@ -148,11 +151,11 @@ void OnFilePrintPreview(CPudMapView& view) {
             pages->setSinglePageViewMode();
         }
     }
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+    QObject::connect(dialog.Get(), &QPrintPreviewDialog::paintRequested, dialog.Get(),
                      [&view](QPrinter* printer) {
                          PrintMapOnPrinter(*printer, view, DrawsForPreview(*printer));
                      });
-    dialog.exec();
+    dialog.Exec();
     if (pages != nullptr && frame != nullptr) {
         // Keep what other parts of the program wrote to the profile meanwhile.
         frame->Profile().Load();
@@ -163,8 +166,8 @@ void OnFilePrintPreview(CPudMapView& view) {
 }
 
 void OnFilePrintSetup(QWidget* parent) {
-    QPageSetupDialog dialog(&SharedPrinter(), parent);
-    dialog.exec();
+    DialogGuard<QPageSetupDialog> dialog(new QPageSetupDialog(&SharedPrinter(), parent));
+    dialog.Exec();
 }
 
 bool PrintFromCommandLine(CPudMapView& view, const CommandLine& commandLine) {

@@ -15,7 +15,7 @@ class CPudMapView;
 QPrinter& SharedPrinter();
 
 // Prints the current map of `view` as one page on `printer`: a picture built
-// for the printer's resolution in the scheme PrintColorScheme gives for it, and
+// for the printer's resolution in the scheme PrintColourScheme gives for it, and
 // the summary lines. The view then holds the printout's scheme and mine and
 // patch rectangles until its next paint. Returns false, printing nothing, when
 // there is no map or the printer cannot be started.

@@ -57,7 +57,7 @@ PrintPageLayout LayOutPrintPage(int pageWidth, int pageHeight, int mapWidth, int
     return layout;
 }
 
-ColourScheme PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era) {
+ColourScheme PrintColourScheme(bool grayscalePrinter, bool preview, uint16_t era) {
     if (!grayscalePrinter) return SchemeOfEra(era);
     return preview ? ColourScheme::MonoPreview : ColourScheme::MonoPrint;
 }

@@ -43,7 +43,7 @@ PrintPageLayout LayOutPrintPage(int pageWidth, int pageHeight, int mapWidth, int
 // Colour scheme of a printout: the greys for a printer that prints in greys
 // only (MonoPreview on screen in the preview, MonoPrint on paper), the map's
 // own era otherwise.
-ColourScheme PrintColorScheme(bool grayscalePrinter, bool preview, uint16_t era);
+ColourScheme PrintColourScheme(bool grayscalePrinter, bool preview, uint16_t era);
 
 // The ten summary lines of the page: file name, description, dimensions,
 // terrain, players, gold, oil, lumber, start mines and other mines, worded as

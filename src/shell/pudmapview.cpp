@@ -203,13 +203,13 @@ void CPudMapView::paintEvent(QPaintEvent*) {
         m_composed = QImage();
         return;
     }
-    m_nColorScheme = SchemeOfEra(map->era);
+    m_scheme = SchemeOfEra(map->era);
     const gfx::Surface& terrain = TerrainPicture();
     // Composed at the screen's own pixel density and at the side shown, so that
     // the picture stays sharp at every zoom; scrolling only moves it.
     const qreal ratio = devicePixelRatioF();
     const ComposedFor wanted{m_terrainSerial, ShownPictureSide(), m_doc.GetViewMode(),
-                             m_nColorScheme};
+                             m_scheme};
     if (!(wanted == m_composedFor) || m_composed.isNull()) {
         m_hover = HoverRects();
         const gfx::Surface picture = MapRenderer::ComposePicture(

@@ -60,8 +60,7 @@ public:
 
     // The colour scheme the markers of the next picture use: the map's era
     // after every screen paint; printing may set its own.
-    ColourScheme ColorScheme() const { return m_nColorScheme; }
-    void SetColorScheme(ColourScheme scheme) { m_nColorScheme = scheme; }
+    ColourScheme MarkerScheme() const { return m_scheme; }
 
     // Rectangles of the mines and patches as last painted, in device pixels.
     const HoverRects& Hover() const { return m_hover; }
@@ -75,7 +74,7 @@ public:
         m_hover = std::move(hover);
         m_hoverScale = 1.0;
         m_hoverOrigin = QPoint();
-        m_nColorScheme = scheme;
+        m_scheme = scheme;
     }
 
     // The read-out for a point in client coordinates: "Gold Mine: %d,%03d",
@@ -129,7 +128,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     QPoint m_dragOffset;
-    ColourScheme m_nColorScheme = ColourScheme::Forest;
+    ColourScheme m_scheme = ColourScheme::Forest;
     HoverRects m_hover;
     qreal m_hoverScale = 1.0;  // device pixels per client pixel of the last paint
     QPoint m_hoverOrigin;      // the scroll offset of the last paint, client pixels

@@ -29,7 +29,6 @@ public:
     int LineHeight() const { return m_cyLine; }
     int ExtentWidth() const { return m_cxExtent; }
     int ExtentHeight() const { return m_cyExtent; }
-    const QFont& ReportFont() const { return m_font; }
 
     // The whole report as the last Refresh measured it, a line feed after
     // every line; empty while no map is loaded.

@@ -60,7 +60,7 @@ std::optional<std::string> RunSaveGifCommand(CPudMapView& view, ShellDialogs& di
     HoverRects scratch;
     const gfx::Surface picture = MapRenderer::ComposePicture(
         view.TerrainPicture(), *map, side,
-        RenderOptions{view.Document().GetViewMode(), view.ColorScheme()}, scratch);
+        RenderOptions{view.Document().GetViewMode(), view.MarkerScheme()}, scratch);
     if (picture.Empty()) {
         dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
         return path;

@@ -11,15 +11,16 @@
 #include "shell/aboutdialog.h"
 #include "shell/browsefiledialog.h"
 #include "shell/commandtable.h"
+#include "shell/dialogguard.h"
 #include "shell/savegifdialog.h"
 
 namespace tarnwick {
 
 namespace {
 
-std::optional<QStringList> RunFileDialog(QFileDialog* dialog) {
-    std::unique_ptr<QFileDialog> owner(dialog);
-    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+std::optional<QStringList> RunFileDialog(QFileDialog* created) {
+    DialogGuard<QFileDialog> dialog(created);
+    if (dialog.Exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog->selectedFiles();
     if (files.isEmpty()) return std::nullopt;
     return files;
@@ -35,8 +36,8 @@ public:
 
     std::optional<BrowseSelection> RunBrowseDialog(QWidget* parent,
                                                    const QString& folder) override {
-        std::unique_ptr<CBrowseFileDialog> dialog(CreateBrowseDialog(parent, folder));
-        if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+        DialogGuard<CBrowseFileDialog> dialog(CreateBrowseDialog(parent, folder));
+        if (dialog.Exec() != QDialog::Accepted) return std::nullopt;
         return MakeBrowseSelection(dialog->directory().absolutePath(), dialog->ChosenFiles());
     }
 
@@ -57,14 +58,14 @@ public:
     }
 
     void ShowMessage(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok,
-                        parent);
-        box.exec();
+        DialogGuard<QMessageBox> box(new QMessageBox(
+            QMessageBox::Warning, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, parent));
+        box.Exec();
     }
 
     void ShowAbout(QWidget* parent) override {
-        CAboutDlg dialog(parent);
-        dialog.exec();
+        DialogGuard<CAboutDlg> dialog(new CAboutDlg(parent));
+        dialog.Exec();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "base/atomicsave.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -10,10 +12,28 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "base/tempfileregistry.h"
 #include "testfiles.h"
+
+// Every file this test program syncs, by device and inode: the program's own
+// fsync stands in for the C library's and passes the call on, so a test can
+// see which files reached the disk before they were renamed into place.
+namespace {
+std::set<std::pair<dev_t, ino_t>> gSyncedFiles;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        gSyncedFiles.insert({info.st_dev, info.st_ino});
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace tarnwick::base {
 namespace {
@@ -316,6 +336,73 @@ TEST(AtomicSave, SpecialFilesAreWrittenDirectly) {
     EXPECT_EQ(received, kLarge);
     EXPECT_TRUE(SaveAtomically("/dev/null", kNew));
     EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
+}
+
+// The new content is on the disk before its name is: a crash right after the
+// rename must not leave an empty or partial file under the old name.
+TEST(AtomicSave, SyncsTheNewContentBeforeItTakesTheName) {
+    TempDir box;
+    WriteText(box.File("map.gif"), kOld);
+    gSyncedFiles.clear();
+    ASSERT_TRUE(SaveAtomically(box.File("map.gif"), kNew));
+    struct stat info {};
+    ASSERT_EQ(::stat(box.File("map.gif").c_str(), &info), 0);
+    EXPECT_EQ(gSyncedFiles.count({info.st_dev, info.st_ino}), 1u);
+    EXPECT_EQ(ReadText(box.File("map.gif")), kNew);
+}
+
+// Writes that straddle the buffer keep their order, whether the buffer holds a
+// little or nothing when a write larger than it comes.
+TEST(AtomicSave, KeepsTheOrderOfSmallAndLargeWrites) {
+    TempDir box;
+    const std::string large(64 * 1024, 'L');
+    const std::string nearlyFull(64 * 1024 - 3, 'n');
+    const std::vector<std::vector<std::string>> sequences = {
+        {"head", large, "tail"},
+        {"head", large, large, "tail"},
+        {nearlyFull, "four", "x"},
+        {large},
+    };
+    for (const auto& pieces : sequences) {
+        AtomicFile file;
+        ASSERT_TRUE(file.Open(box.File("out.bin")));
+        std::string expected;
+        for (const std::string& piece : pieces) {
+            ASSERT_TRUE(file.Write(piece.data(), piece.size()));
+            expected += piece;
+        }
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ReadText(box.File("out.bin")), expected) << pieces.size() << " pieces";
+    }
+}
+
+// "-o /dev/stdout >> file" and "-o /proc/self/fd/1 >> file": the names lead to
+// a file the shell opened for appending. The content goes to the end of that
+// very file; renaming a new file over it would replace what the shell holds.
+TEST(AtomicSave, KernelNamesOfAnOpenFileAppendToIt) {
+    for (const std::string name : {"/dev/stdout", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        TempDir box;
+        const std::string log = box.File("log.txt");
+        WriteText(log, kOld);
+        struct stat before {};
+        ASSERT_EQ(::stat(log.c_str(), &before), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
+            if (fd < 0 || ::dup2(fd, 1) != 1) ::_exit(3);
+            ::_exit(SaveAtomically(name, kNew) ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        struct stat after {};
+        ASSERT_EQ(::stat(log.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(ReadText(log), kOld + kNew);
+        EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

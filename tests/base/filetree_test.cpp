@@ -64,5 +64,17 @@ TEST_F(FindFilesTest, AnUnreadableFolderIsReportedAndTheWalkGoesOn) {
                                                           "c d/\xC3\xA9.pud", "z.pud"}));
 }
 
+// A link to a map that is gone is a map the user expects to see: it is listed
+// with the reason it cannot be read. A dangling link of another name is not.
+TEST_F(FindFilesTest, ADanglingLinkNamedLikeAMapIsReported) {
+    fs::create_symlink(box_.Path() / "nowhere.pud", box_.Path() / "maps/gone.pud");
+    fs::create_symlink(box_.Path() / "nowhere.txt", box_.Path() / "maps/gone.txt");
+    const auto found = FindFiles({box_.File("maps")}, false, EndsInPud);
+    EXPECT_EQ(Relatives(found), (std::vector<std::string>{"A.pud", "gone.pud (error)", "z.pud"}));
+    ASSERT_EQ(found.size(), 3u);
+    ASSERT_TRUE(found[1].error);
+    EXPECT_EQ(found[1].error->Text(), box_.File("maps") + "/gone.pud: No such file or directory");
+}
+
 }  // namespace
 }  // namespace tarnwick::base

@@ -203,6 +203,23 @@ TEST_F(InfoCommand, JsonHasOneValidObjectPerMap) {
     EXPECT_EQ(maps[1]["description"], "Plain");
 }
 
+// Start positions keep their axes: a start at column 3, row 1 of a wider map.
+TEST_F(InfoCommand, JsonStartPositionsKeepXAndY) {
+    PudBuilder b;
+    b.Dim(4, 2)
+        .Era(0)
+        .Owners({5, 5, 3, 3, 3, 3, 3, 3})
+        .Tiles(std::vector<uint16_t>(8, 0x50))
+        .Units({{3, 1, 0x5E, 0, 0}, {0, 1, 0x5F, 1, 0}});
+    const CliRun run = Info({"--json", Write("starts.pud", b.bytes())});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto m = nlohmann::json::parse(run.out);
+    EXPECT_EQ(m["players"][0]["startX"], 3);
+    EXPECT_EQ(m["players"][0]["startY"], 1);
+    EXPECT_EQ(m["players"][1]["startX"], 0);
+    EXPECT_EQ(m["players"][1]["startY"], 1);
+}
+
 TEST_F(InfoCommand, LoadsEverySampleMap) {
     const fs::path samples = fs::path(TARNWICK_SOURCE_DIR) / "samples";
     std::vector<std::string> files;
@@ -239,6 +256,15 @@ TEST_F(InfoCommand, WalksFoldersAndReadsGzippedMaps) {
     run = Info({"-r", "--json", tree});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"path\":\"" + tree + "/Sub/c.pud\""), std::string::npos) << run.out;
+
+    // A link to a map that is gone fails the run with the reason.
+    const std::string gone = (dir_ / "tree/gone.pud").string();
+    fs::create_symlink(dir_ / "nowhere.pud", gone);
+    run = Info({tree});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, gone + ": No such file or directory\n");
+    EXPECT_NE(run.out.find("Description:  Plain"), std::string::npos);
+    fs::remove(gone);
 
     fs::create_directories(dir_ / "empty");
     run = Info({(dir_ / "empty").string()});

@@ -53,6 +53,7 @@ TEST(JsonWriter, NestsWithCommasAndEscapesEveryControl) {
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {std::string("\x01\x1B\x1F\0", 4), R"("\u0001\u001b\u001f\u0000")"},
         {"del \x7F c1 \xC2\x9B", R"("del \u007f c1 \u009b")"},
+        {"plain but for del \x7F", R"("plain but for del \u007f")"},
         {"caf\xC3\xA9 \xE2\x82\xAC /", "\"caf\xC3\xA9 \xE2\x82\xAC /\""},
         {"bad \xFF!", "\"bad " + kFffd + "!\""},
     };

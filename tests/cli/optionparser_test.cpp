@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,41 @@ TEST(OptionParser, NamesWhatIsWrong) {
         const ParsedArgs parsed = ParseArgs(c.args, kOptions);
         EXPECT_FALSE(parsed.Ok());
         EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+// Option values are whole decimal numbers within bounds; a value too long for
+// an int is refused rather than wrapped into range (4294967312 is 2^32 + 16).
+TEST(OptionParser, BoundedNumbersRefuseWhatDoesNotFit) {
+    struct Case {
+        std::string text;
+        int min;
+        int max;
+        bool ok;
+        int value;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"16", 16, 1024, true, 16},
+        {"0016", 16, 1024, true, 16},
+        {"999999999", 0, kMax, true, 999999999},
+        {"4294967312", 16, 16384, false, 0},
+        {"4294967312", 0, kMax, false, 0},
+        {"2147483648", 0, kMax, false, 0},
+        {"15", 16, 1024, false, 0},
+        {"1025", 16, 1024, false, 0},
+        {"-16", -100, 100, false, 0},
+        {"+16", 16, 1024, false, 0},
+        {" 16", 16, 1024, false, 0},
+        {"16 ", 16, 1024, false, 0},
+        {"0x10", 0, 1024, false, 0},
+        {"", 0, 1024, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int value = 0;
+        EXPECT_EQ(ParseBoundedNumber(c.text, c.min, c.max, value), c.ok);
+        EXPECT_EQ(value, c.value);
     }
 }
 

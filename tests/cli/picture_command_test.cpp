@@ -275,6 +275,7 @@ TEST_F(PictureCommands, ReportsFailuresAndWritesNothing) {
         {{"picture", dir_.string(), "-o", out}, 1, dir_.string() + ": Is a directory\n"},
         {{"picture", map_, map_, "-o", out}, 2, "tarnwick-cli picture: more than one map"},
         {{"picture", map_, "-o", out, "--size", "16385"}, 2, "tarnwick-cli picture: --size"},
+        {{"picture", map_, "-o", out, "--size", "4294967312"}, 2, "tarnwick-cli picture: --size"},
         {{"picture", map_, "-o", out, "--markers", "all"}, 2, "tarnwick-cli picture: --markers"},
         {{"picture", map_, "-o", out, "--scheme", "colour"}, 2, "tarnwick-cli picture: --scheme"},
         {{"picture", map_}, 2, "tarnwick-cli picture: no output"},

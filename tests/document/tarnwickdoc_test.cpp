@@ -102,8 +102,9 @@ TEST(TarnwickDocTest, EnablingRulesFollowTheBrowseState) {
         EXPECT_EQ(enabled(ID_NAVIGATE_LAST), e.last);
         EXPECT_EQ(enabled(ID_NAVIGATE_NEXT), e.next);
         EXPECT_EQ(enabled(ID_NAVIGATE_PREVIOUS), e.previous);
-        for (uint16_t id : {ID_FILE_RELOAD, ID_FILE_SAVE_PUD_INFO, ID_FILE_SAVE_GIF, ID_FILE_PRINT,
-                            ID_FILE_PRINT_PREVIEW}) {
+        for (uint16_t id :
+             {ID_FILE_RELOAD, ID_FILE_SAVE_PUD_INFO, ID_FILE_SAVE_GIF, ID_FILE_PRINT,
+              ID_FILE_PRINT_PREVIEW, ID_EDIT_COPY, ID_EDIT_COPY_PICTURE, ID_EDIT_COPY_SUMMARY}) {
             EXPECT_EQ(enabled(id), e.needsMap) << id;
         }
         for (uint16_t id :

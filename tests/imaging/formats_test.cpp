@@ -92,6 +92,35 @@ TEST(PcxReader, ReadsPlanesAndHeaderLineLength) {
     EXPECT_EQ(read.Palette()[3], (gfx::Rgb{48, 0, 0}));
 }
 
+// A header that promises padded lines over data written without the padding
+// (6-pixel lines under a length of 8): the lines are read as written. The same
+// header over padded data keeps its padding out of the picture.
+TEST(PcxReader, ReadsUnpaddedLinesUnderAPaddedLength) {
+    auto file = [](bool padded) {
+        std::vector<uint8_t> f(128, 0);
+        f[0] = 0x0A, f[1] = 5, f[2] = 1, f[3] = 8;
+        f[8] = 5;   // x max: 6 pixels
+        f[10] = 3;  // y max: 4 rows
+        f[65] = 1;
+        f[66] = 8;  // 8 bytes a line
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 6; ++x) f.push_back(static_cast<uint8_t>(10 * y + x));
+            if (padded) f.insert(f.end(), {0xC2, 0x3F});
+        }
+        f.push_back(0x0C);
+        for (int i = 0; i < 768; ++i) f.push_back(static_cast<uint8_t>(i));
+        return f;
+    };
+    for (const bool padded : {false, true}) {
+        SCOPED_TRACE(padded ? "padded" : "unpadded");
+        const gfx::Surface read = ReadAs<PcxPicture>(file(padded));
+        ASSERT_EQ(read.Width(), 6);
+        ASSERT_EQ(read.Height(), 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x) EXPECT_EQ(read.At(x, y), 10 * y + x) << x << "," << y;
+    }
+}
+
 TEST(PcxReader, RefusesHeadersPromisingTooMuch) {
     // 1 bit, 4 planes of 65,535-byte lines, 16,384 rows: 4 GiB of rows.
     std::vector<uint8_t> f(128, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "imaging/picture.h"
@@ -56,6 +57,25 @@ TEST(PillowDecodes, EveryFormatWeWrite) {
         test::WriteBytes(dump, RgbDump(c.surface));
         command += " '" + path + "' '" + dump + "'";
     }
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// Third-party files whose odd headers decoders read differently: we read them
+// as Pillow does.
+TEST(PillowDecodes, OddPcxHeadersAsPillowDoes) {
+    const std::string python = TARNWICK_PIL_PYTHON;
+    if (python.empty()) GTEST_SKIP() << "no python3 with Pillow";
+    const std::string path =
+        (test::CorpusFolder("images") / "hand-made/malformed/pcx-bpl-66-for-64.pcx").string();
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no corpus file " << path;
+    const auto picture = Picture::CreateOfType(Picture::DetectFileType(path), path.c_str());
+    ASSERT_TRUE(picture && picture->IsLoaded());
+    ASSERT_TRUE(picture->Load(nullptr, 0));
+    test::TempDir dir;
+    const std::string dump = dir.File("ours.rgb");
+    test::WriteBytes(dump, RgbDump(picture->ToSurface()));
+    const std::string command =
+        python + " " + TARNWICK_PIL_SCRIPT + " '" + path + "' '" + dump + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 

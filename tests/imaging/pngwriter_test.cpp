@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "mappicture/maprenderer.h"
@@ -83,6 +84,30 @@ TEST(PngWriter, RoundTripsEveryPixelAndPaletteEntry) {
                           c.picture.Palette()[static_cast<size_t>(i)])
                     << "entry " << i;
         }
+}
+
+// Each row gets the filter that suits it. Here every row is the same random
+// row turned by a random amount, and every other row repeats the one above:
+// left unfiltered, a turned row is two long matches of the first one and a
+// repeat is nothing at all; taken as differences from the row above, every
+// turned row is noise that nothing can shorten.
+TEST(PngWriter, ChoosesTheFilterRowByRow) {
+    std::mt19937 random(7);
+    std::vector<uint8_t> base(256);
+    for (uint8_t& index : base) index = static_cast<uint8_t>(random());
+    std::vector<size_t> turns(256);
+    for (size_t& turn : turns) turn = random() % base.size();
+    const gfx::Surface picture = test::MakeSurface(256, 256, [&](int x, int y) {
+        const size_t row = static_cast<size_t>(y / 2 * 2);
+        return base[(static_cast<size_t>(x) + turns[row]) % base.size()];
+    });
+    const std::vector<uint8_t> file = Encode(picture);
+    // Unfiltered turned rows cost a few bytes each; differenced ones about
+    // their whole width, over 30 KiB together.
+    EXPECT_LT(file.size(), 8u * 1024);
+    const std::optional<test::DecodedPng> png = test::DecodePng(file);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->indices, test::PixelsOf(picture));
 }
 
 class RefusingSink final : public ByteSink {

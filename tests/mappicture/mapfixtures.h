@@ -20,7 +20,7 @@ inline PudMap MakeMap(int w, int h, uint16_t tile = 0x0050, uint16_t dominantCla
     return map;
 }
 
-inline gfx::Rgb ColorAt(const gfx::Surface& s, int x, int y) {
+inline gfx::Rgb ColourAt(const gfx::Surface& s, int x, int y) {
     return s.Palette()[s.At(x, y)];
 }
 

@@ -66,10 +66,10 @@ TEST(Markers, GoldMinesAndOilPatchesAreFilledFootprintsAndHoverRects) {
         EXPECT_EQ(r.hover.gold[1], (gfx::Rect{0, 0, 12, 12}));
         ASSERT_EQ(r.hover.oil.size(), 1u);
         EXPECT_EQ(r.hover.oil[0], (gfx::Rect{504, 504, 516, 516}));
-        EXPECT_EQ(ColorAt(r.picture, 40, 80), c.gold);
-        EXPECT_EQ(ColorAt(r.picture, 51, 91), c.gold);
-        EXPECT_EQ(ColorAt(r.picture, 52, 91), kGround);
-        EXPECT_EQ(ColorAt(r.picture, 511, 511), kNavy);
+        EXPECT_EQ(ColourAt(r.picture, 40, 80), c.gold);
+        EXPECT_EQ(ColourAt(r.picture, 51, 91), c.gold);
+        EXPECT_EQ(ColourAt(r.picture, 52, 91), kGround);
+        EXPECT_EQ(ColourAt(r.picture, 511, 511), kNavy);
         EXPECT_EQ(ChangedBox(r.bare, r.picture), (gfx::Rect{0, 0, 512, 512}));
     }
     // Without mines or patches the hover lists are emptied.
@@ -143,14 +143,14 @@ TEST(Markers, StartPositionsLargeAndSmall) {
         const Composed r = Compose(map, c.side, ViewMode::StartPositions, c.scheme);
         ASSERT_EQ(ChangedBox(r.bare, r.picture), c.box) << c.name;
         const int midY = (c.box.top + c.box.bottom) / 2;
-        EXPECT_EQ(ColorAt(r.picture, (c.box.left + c.box.right) / 2, midY), c.fill) << c.name;
-        EXPECT_EQ(ColorAt(r.picture, c.box.left, midY), c.penWidth ? kBlack : c.fill) << c.name;
+        EXPECT_EQ(ColourAt(r.picture, (c.box.left + c.box.right) / 2, midY), c.fill) << c.name;
+        EXPECT_EQ(ColourAt(r.picture, c.box.left, midY), c.penWidth ? kBlack : c.fill) << c.name;
         if (c.penWidth) {
-            EXPECT_EQ(ColorAt(r.picture, c.box.left + c.penWidth - 1, midY), kBlack) << c.name;
-            EXPECT_EQ(ColorAt(r.picture, c.box.left + c.penWidth, midY), c.fill) << c.name;
+            EXPECT_EQ(ColourAt(r.picture, c.box.left + c.penWidth - 1, midY), kBlack) << c.name;
+            EXPECT_EQ(ColourAt(r.picture, c.box.left + c.penWidth, midY), c.fill) << c.name;
         }
         const gfx::Rgb corner = c.ellipse ? kGround : c.penWidth ? kBlack : c.fill;
-        EXPECT_EQ(ColorAt(r.picture, c.box.left, c.box.top), corner) << c.name;
+        EXPECT_EQ(ColourAt(r.picture, c.box.left, c.box.top), corner) << c.name;
     }
 }
 
@@ -161,8 +161,10 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
     map.players[1].startY = 64;
     // Farm (2 x 2) and a type id past the catalogue (drawn 1 x 1).
     map.playerUnits[1] = {{5, 5, 0x3A, 0}, {10, 10, 0x70, 0}};
-    map.players[6].controller = 3;  // an empty slot's units are not drawn
-    map.playerUnits[6] = {{100, 100, 0x00, 0}};
+    // An empty slot's units are not drawn, nor do they hide a drawn player's
+    // unit of the same place and size.
+    map.players[6].controller = 3;
+    map.playerUnits[6] = {{100, 100, 0x00, 0}, {5, 5, 0x3A, 0}};
 
     struct Case {
         uint16_t viewMode;
@@ -173,10 +175,10 @@ TEST(Markers, AllUnitsAreEllipsesOverTheirFootprints) {
          std::vector<Case>{{1, 0, kPlayers[1]}, {7, 0, kPlayers[1]}, {1, 50, kNavy}}) {
         const Composed r = Compose(map, 512, static_cast<ViewMode>(c.viewMode), c.scheme);
         EXPECT_EQ(ChangedBox(r.bare, r.picture), (gfx::Rect{20, 20, 44, 44}));
-        EXPECT_EQ(ColorAt(r.picture, 24, 24), c.fill);
-        EXPECT_EQ(ColorAt(r.picture, 20, 20), kGround);  // outside the ellipse
-        EXPECT_EQ(ColorAt(r.picture, 42, 42), c.fill);
-        EXPECT_EQ(ColorAt(r.picture, 40, 40), kGround);
+        EXPECT_EQ(ColourAt(r.picture, 24, 24), c.fill);
+        EXPECT_EQ(ColourAt(r.picture, 20, 20), kGround);  // outside the ellipse
+        EXPECT_EQ(ColourAt(r.picture, 42, 42), c.fill);
+        EXPECT_EQ(ColourAt(r.picture, 40, 40), kGround);
     }
     // Start positions mode shows no units.
     const Composed start = Compose(map, 512, ViewMode::StartPositions);
@@ -220,7 +222,7 @@ TEST(Markers, StampedUnitsMatchEllipsesDrawnOneByOne) {
             for (int p = 0; p < kPlayerSlots; ++p) {
                 if (map.players[p].controller == 3) continue;
                 const auto ink =
-                    static_cast<uint8_t>(gfx::NearestColour(drawn.Palette(), PlayerMarkerColor(p)));
+                    static_cast<uint8_t>(gfx::NearestColour(drawn.Palette(), PlayerMarkerColour(p)));
                 for (const PudUnit& unit : map.playerUnits[p]) {
                     const int64_t size = scale.Pixels(UnitTypeSize(unit.type));
                     drawn.Ellipse(
@@ -243,10 +245,10 @@ TEST(Markers, LaterMarksCoverEarlierOnes) {
     map.playerUnits[0] = {{8, 8, 0x4A, 0}};  // town hall over the mine
     map.playerUnits[3] = {{9, 9, 0x00, 0}};  // footman over the town hall
     const Composed r = Compose(map, 512, ViewMode::AllUnits);
-    EXPECT_EQ(ColorAt(r.picture, 32, 32),
+    EXPECT_EQ(ColourAt(r.picture, 32, 32),
               kYellow);  // the ellipse leaves the corner
-    EXPECT_EQ(ColorAt(r.picture, 34, 44), kPlayers[0]);
-    EXPECT_EQ(ColorAt(r.picture, 38, 38), kPlayers[3]);
+    EXPECT_EQ(ColourAt(r.picture, 34, 44), kPlayers[0]);
+    EXPECT_EQ(ColourAt(r.picture, 38, 38), kPlayers[3]);
 }
 
 TEST(Markers, PlacedWithTheTerrainTileSizeOnMapsThatDoNotFillThePicture) {
@@ -312,8 +314,8 @@ TEST(DrawMap, StretchesOntoTheLargestSquareOfTheRectangleThenMarks) {
     // Gold mine at (10, 20) of 128 tiles on a 200-pixel square: 15, 31, 4 pixels.
     ASSERT_EQ(hover.gold.size(), 1u);
     EXPECT_EQ(hover.gold[0], (gfx::Rect{25, 36, 29, 40}));
-    EXPECT_EQ(ColorAt(target, 25, 36), kYellow);
-    EXPECT_EQ(ColorAt(target, 29, 36), (gfx::Rgb{7, 55, 123}));
+    EXPECT_EQ(ColourAt(target, 25, 36), kYellow);
+    EXPECT_EQ(ColourAt(target, 29, 36), (gfx::Rgb{7, 55, 123}));
 
     // No picture, or no room: the target is left alone and the hover lists
     // emptied.

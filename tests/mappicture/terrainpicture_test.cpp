@@ -96,7 +96,7 @@ TEST(TerrainPicture, SchemesGiveTheirTerrainColours) {
         const std::vector<gfx::Rgb> expected = {c.ground,    c.water, c.forest,
                                                 c.mountains, c.coast, c.walls};
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(ColorAt(picture, i * 128 + 64, 64), expected[i])
+            EXPECT_EQ(ColourAt(picture, i * 128 + 64, 64), expected[i])
                 << "scheme " << c.scheme << " class " << i;
         }
         // An unclassified tile is always pure red.

@@ -22,7 +22,7 @@ for path in ./usr/bin/tarnwick ./usr/bin/tarnwick-cli \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6widgets6 libpng16-16; do
+for library in libc6 libstdc++6 libqt6widgets6 zlib1g; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tarnwick ] || fail "the package is not called tarnwick"

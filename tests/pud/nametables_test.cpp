@@ -20,8 +20,8 @@ TEST(NameTables, NameEveryCodeAndUnknownBeyond) {
     EXPECT_STREQ(TerrainName(65535), "Unknown");
     EXPECT_STREQ(RaceName(2), "Noside");
     EXPECT_STREQ(RaceName(3), "Unknown");
-    EXPECT_STREQ(PlayerColorName(7), "Yellow");
-    EXPECT_EQ(PlayerColorTable[1].colour, 0x02CF570Bu);
+    EXPECT_STREQ(PlayerColourName(7), "Yellow");
+    EXPECT_EQ(PlayerColourTable[1].colour, 0x02CF570Bu);
 }
 
 TEST(UnitTypes, CatalogueHasNamesAndFootprints) {

@@ -76,8 +76,8 @@ Bytes TypeWithText(const char* name, std::string_view text) {
 
 Bytes LongTypeSection() {
     // Text, NUL, then padding past the first 100 bytes; a DIM after it.
-    Bytes text = PudBuilder::Text("WAR2 MAP\0", 9);
-    text.resize(300, 'x');
+    Bytes text = {'W', 'A', 'R', '2', ' ', 'M', 'A', 'P', '\0'};
+    text.insert(text.end(), 300 - text.size(), 'x');
     PudBuilder b(false);
     b.Section("TYPE", text).Dim(2, 3);
     return b.bytes();

@@ -1,6 +1,7 @@
 // The bundled sample maps: they are exactly what the generator writes, and each
 // shows what a sample should (its terrain, players, mines, oil, units).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,6 +43,41 @@ TEST(SampleMaps, RegeneratingGivesTheCommittedFiles) {
     for (const std::string& name : names)
         EXPECT_TRUE(Slurp(out / name) == Slurp(kSamples / name)) << name << " differs; regenerate";
     fs::remove_all(out);
+}
+
+// The generator is a command like any other: --help tells how to use it and
+// an unknown option is refused, and neither writes a folder of that name.
+TEST(SampleMaps, GeneratorTakesHelpAndRefusesUnknownOptions) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("tarnwick_samplegen_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    const struct {
+        const char* args;
+        int status;
+        const char* output;
+    } cases[] = {
+        {"--help", 0, "Usage: tarnwick-samplegen"},
+        {"--frobnicate", 2, "tarnwick-samplegen: unknown option '--frobnicate'"},
+        {"", 2, "tarnwick-samplegen: give one folder"},
+        {"a b", 2, "tarnwick-samplegen: give one folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string command = "cd '" + scratch.string() + "' && '" + TARNWICK_SAMPLEGEN +
+                                    "' " + c.args + " >out 2>&1";
+        const int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status);
+        const std::vector<char> out = Slurp(scratch / "out");
+        EXPECT_EQ(std::string(out.begin(), out.end()).rfind(c.output, 0), 0u);
+        fs::remove(scratch / "out");
+        EXPECT_TRUE(fs::is_empty(scratch));
+    }
+    // "--" lets a folder's name start with a dash.
+    const std::string command =
+        "cd '" + scratch.string() + "' && '" + TARNWICK_SAMPLEGEN + "' -- --maps";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(PudNames(scratch / "--maps").size(), 16u);
+    fs::remove_all(scratch);
 }
 
 // Tile codes of the families the game uses: solid tiles 0x0010..0x008F,

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "pud/unittypes.h"
 #include "shell/commandtable.h"
@@ -299,6 +301,67 @@ TEST_F(MapListTest, ChoosingARowGoesToThatMap) {
         EXPECT_EQ(frame.BrowsingPaneText(), step.pane);
     }
     EXPECT_EQ(ut.dialogs->messages, (std::vector<QString>{"Not a Warcraft II PUD file"}));
+}
+
+// The model alone, without a window: its sort values and its deliveries.
+class MapListModelTest : public testing::Test {
+protected:
+    std::string Write(const std::string& name, uint16_t width, uint16_t height,
+                      const char* description) {
+        PudBuilder builder;
+        builder.Owners({5, 5, 3, 3, 3, 3, 3, 3})
+            .Description(description)
+            .Dim(width, height)
+            .Era(0)
+            .Tiles(std::vector<uint16_t>(size_t{width} * height, 0x50));
+        return dir.Write(name, builder.bytes());
+    }
+    bool WaitForFigures() {
+        const bool done = QTest::qWaitFor([&] { return model.PendingCount() == 0; }, 10000);
+        QTest::qWait(50);  // anything still queued arrives now
+        return done;
+    }
+
+    // The figures come by the application's event loop.
+    const bool application = (test::EnsureApplication(), true);
+    TempDir dir;
+    MapListModel model;
+};
+
+// Wider first decides, then taller: 32 x 64 comes before 64 x 32.
+TEST_F(MapListModelTest, DimensionsSortByWidthThenHeight) {
+    model.SetFiles({Write("a.pud", 64, 64, ""), Write("b.pud", 64, 32, ""),
+                    Write("c.pud", 32, 64, ""), Write("d.pud", 32, 32, "")});
+    ASSERT_TRUE(WaitForFigures());
+    std::vector<qint64> keys;
+    for (int row = 0; row < 4; ++row)
+        keys.push_back(
+            model.index(row, MapListModel::Dimensions).data(MapListModel::kSortRole).toLongLong());
+    EXPECT_GT(keys[0], keys[1]);  // 64 x 64 after 64 x 32
+    EXPECT_GT(keys[1], keys[2]);  // 64 x 32 after 32 x 64
+    EXPECT_GT(keys[2], keys[3]);  // 32 x 64 after 32 x 32
+}
+
+// A list replaced while its figures are still on their way: figures read for
+// the old list are never shown against the new list's rows.
+TEST_F(MapListModelTest, ANewListNeverShowsTheOldListsFigures) {
+    const std::string oldMap = Write("old.pud", 64, 64, "Old");
+    const std::string newMap = Write("new.pud", 32, 32, "New");
+    const std::vector<std::string> oldList(200, oldMap);
+    const std::vector<std::string> newList(200, newMap);
+    model.SetFiles(oldList);
+    // The readers finish and queue their figures, which the event loop has
+    // not handed over yet when the list changes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    model.SetFiles(newList);
+    ASSERT_TRUE(WaitForFigures());
+    EXPECT_EQ(model.PendingCount(), 0);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(model.Summary(row), nullptr);
+        EXPECT_EQ(model.DescriptionAt(row), "New");
+        EXPECT_EQ(model.Summary(row)->width, 32);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "shell/mainframe.h"
+#include "shell/mapzoom.h"
 #include "shell/pudmapview.h"
 #include "shelltestsupport.h"
 
@@ -20,6 +21,72 @@ using test::TempDir;
 
 // Zoom steps that double the side exactly.
 const double kDouble = std::log(2.0) / std::log(1.25);
+
+// MapZoom by itself, as the value it is: no view, only sides and offsets.
+TEST(MapZoomValue, ViewportLeavesRoomForTheBarsEachDirectionNeeds) {
+    constexpr int kBar = 15;
+    const struct {
+        int side;
+        QSize view;
+        QSize viewport;
+    } cases[] = {
+        {400, {400, 400}, {400, 400}},  // fits exactly: no bars
+        {401, {500, 400}, {485, 400}},  // too tall only: a bar down the right
+        {401, {400, 500}, {400, 485}},  // too wide only: a bar across the bottom
+        // Too tall, and the bar down the right leaves too little width.
+        {410, {420, 400}, {405, 385}},
+        {410, {400, 420}, {385, 405}},
+        {600, {400, 400}, {385, 385}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.side << " in " << c.view.width() << "x" << c.view.height());
+        EXPECT_EQ(MapZoom::Viewport(c.side, c.view, kBar), c.viewport);
+    }
+}
+
+// Whatever the zoom, scrolling to the far end shows the picture's last row and
+// column right at the viewport's edge, also where one bar makes the other one
+// necessary.
+TEST(MapZoomValue, EveryPartOfThePictureCanBeScrolledIntoView) {
+    constexpr int kBar = 15;
+    const QSize view(420, 400);
+    for (const double steps : {0.2, 0.5, 1.0, 3.0}) {
+        SCOPED_TRACE(steps);
+        MapZoom zoom;
+        zoom.ZoomBy(steps, QPoint(), 400, 16384, view, kBar);
+        ASSERT_FALSE(zoom.Fitting());
+        const int side = zoom.Side(400);
+        // Taller than the view, so a bar down the right; wider than what that
+        // bar leaves, so a bar across the bottom too.
+        ASSERT_GT(side, 420 - kBar);
+        const QSize viewport = MapZoom::Viewport(side, view, kBar);
+        zoom.ScrollTo(QPoint(1 << 20, 1 << 20), 400, viewport);
+        EXPECT_EQ(zoom.Offset(), QPoint(side - (420 - kBar), side - (400 - kBar)));
+        zoom.ScrollTo(QPoint(-5, -5), 400, viewport);
+        EXPECT_EQ(zoom.Offset(), QPoint(0, 0));
+    }
+}
+
+TEST(MapZoomValue, ZoomKeepsThePointUnderTheAnchorAndReturnsToFit) {
+    MapZoom zoom;
+    EXPECT_TRUE(zoom.Fitting());
+    EXPECT_EQ(zoom.Side(300), 300);
+    const QSize view(300, 300);
+    const double doubling = std::log(2.0) / std::log(MapZoom::kStep);
+    zoom.ZoomBy(doubling, QPoint(150, 150), 300, 16384, view, 15);
+    EXPECT_EQ(zoom.Side(300), 600);
+    EXPECT_EQ(zoom.Offset(), QPoint(150, 150));  // the middle stays in the middle
+    zoom.ZoomBy(100, QPoint(), 300, 1000, view, 15);
+    EXPECT_EQ(zoom.Side(300), 1000);  // stops at the largest side
+    zoom.ZoomBy(-100, QPoint(), 300, 1000, view, 15);
+    EXPECT_TRUE(zoom.Fitting());
+    EXPECT_EQ(zoom.Offset(), QPoint(0, 0));
+    zoom.ZoomBy(1, QPoint(), 300, 16384, view, 15);
+    zoom.Fit();
+    EXPECT_TRUE(zoom.Fitting());
+    EXPECT_EQ(zoom.Side(250), 250);  // fit follows the view's size
+}
 
 class MapZoomTest : public testing::Test {
 protected:

@@ -81,7 +81,7 @@ TEST(PrintLayout, GreysOnlyForAGreyPrinter) {
         {true, false, 1, ColourScheme::MonoPrint},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PrintColorScheme(c.grayscale, c.preview, c.era), c.expected)
+        EXPECT_EQ(PrintColourScheme(c.grayscale, c.preview, c.era), c.expected)
             << c.grayscale << c.preview;
     }
 }
@@ -261,7 +261,7 @@ TEST_F(PrintToPdfTest, GreyPrinterGetsThePrintGreys) {
         QRect printable;
         const QImage page = Print(QPageLayout::Portrait, c.mode, &printable);
         ASSERT_FALSE(page.isNull());
-        EXPECT_EQ(frame.MapView().ColorScheme(), c.scheme);
+        EXPECT_EQ(frame.MapView().MarkerScheme(), c.scheme);
 
         // A ground pixel far from every marker has the scheme's ground colour.
         const PrintPageLayout layout =
@@ -369,7 +369,7 @@ TEST(PrintCommand, PrintsOnThePrinterChosenInTheDialog) {
                              });
     EXPECT_TRUE(asked);
     EXPECT_TRUE(test::PdfText(pdf).contains("Dimensions: 128 x 128"));
-    EXPECT_EQ(frame.MapView().ColorScheme(), ColourScheme::MonoPrint);
+    EXPECT_EQ(frame.MapView().MarkerScheme(), ColourScheme::MonoPrint);
     EXPECT_TRUE(ut.dialogs->messages.empty());
     printer.setColorMode(QPrinter::Color);
     printer.setOutputFileName({});
@@ -400,7 +400,7 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
     for (int round = 0; round < 2; ++round) {
         WithPreview(frame.MapView(), [&](QPrintPreviewWidget& pages) {
             modes.push_back(pages.viewMode());
-            scheme = frame.MapView().ColorScheme();
+            scheme = frame.MapView().MarkerScheme();
             pages.setFacingPagesViewMode();
         });
     }

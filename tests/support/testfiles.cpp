@@ -86,7 +86,14 @@ CommandRun RunCommand(const std::vector<std::string>& words, const TempDir& scra
     const std::string out = scratch.File(".run-stdout"), err = scratch.File(".run-stderr");
     std::string command;
     for (const std::string& word : words) command += ShellQuote(word) + " ";
-    command += ">" + ShellQuote(out) + " 2>" + ShellQuote(err) + " " + redirections;
+    // Appended piece by piece: GCC 12 at -O3 takes a chain of + here for an
+    // overlapping copy (-Wrestrict).
+    command += '>';
+    command += ShellQuote(out);
+    command += " 2>";
+    command += ShellQuote(err);
+    command += ' ';
+    command += redirections;
     const int raw = std::system(command.c_str());
     CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
     std::error_code ignored;
