@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 
 #include "shell/mainframe.h"
 #include "shell/printpage.h"
@@ -52,6 +53,26 @@ bool DrawsForPreview(QPrinter& printer) {
     const QPaintEngine* engine = printer.paintEngine();
     return engine != nullptr && engine->type() == QPaintEngine::Picture;
 }
+
+// Qt's page set-up dialog works on a PDF printer too (paper, orientation,
+// margins), and that is the printer there is while none is installed; yet it
+// warns on standard error whenever it is made for one. The warning says
+// nothing the user could act on, so it is held back while the dialog is made.
+class PageSetupWarningFilter {
+public:
+    PageSetupWarningFilter() { s_previous = qInstallMessageHandler(&Filter); }
+    ~PageSetupWarningFilter() { qInstallMessageHandler(s_previous); }
+    PageSetupWarningFilter(const PageSetupWarningFilter&) = delete;
+    PageSetupWarningFilter& operator=(const PageSetupWarningFilter&) = delete;
+
+private:
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native")))
+            return;
+        if (s_previous != nullptr) s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 }  // namespace
 
@@ -140,6 +161,8 @@ void OnFilePrintPreview(CPudMapView& view) {
     auto* frame = qobject_cast<CMainFrame*>(view.window());
     QPrintPreviewDialog dialog(&SharedPrinter(), view.window());
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    // The whole page in view, as it will come out of the printer.
+    if (pages != nullptr) pages->setZoomMode(QPrintPreviewWidget::FitInView);
     if (pages != nullptr && frame != nullptr) {
         frame->Profile().Load();
         if (PreviewPages(frame->Profile()) == 2) {
@@ -163,7 +186,9 @@ void OnFilePrintPreview(CPudMapView& view) {
 }
 
 void OnFilePrintSetup(QWidget* parent) {
+    std::optional<PageSetupWarningFilter> quiet(std::in_place);
     QPageSetupDialog dialog(&SharedPrinter(), parent);
+    quiet.reset();
     dialog.exec();
 }
 

@@ -76,7 +76,8 @@ TEST_F(TextViewTest, CopyGivesThePictureTheSummaryOrTheSelection) {
     EXPECT_TRUE(report.contains(QStringLiteral("Copy test")));
 
     const int side = frame.MapView().ShownPictureSide();
-    const QImage shown = frame.MapView().grab(QRect(0, 0, side, side)).toImage();
+    const QImage shown =
+        frame.MapView().grab(QRect(frame.MapView().PictureOrigin(), QSize(side, side))).toImage();
     ASSERT_TRUE(frame.RunCommand(ID_EDIT_COPY_PICTURE));
     EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32),
               shown.convertToFormat(QImage::Format_RGB32));
