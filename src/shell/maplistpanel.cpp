@@ -119,6 +119,11 @@ MapListPanel::MapListPanel(CTarnwickDoc& doc, QWidget* parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSortIndicatorClearable(true);
+    // A small window keeps the picture the larger part: the table may shrink
+    // to its header and one row.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              m_table->verticalHeader()->defaultSectionSize() +
+                              2 * m_table->frameWidth());
     layout->addWidget(m_table, 1);
     m_status = new QLabel(content);
     layout->addWidget(m_status);
