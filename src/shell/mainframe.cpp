@@ -502,11 +502,11 @@ void CMainFrame::OnEditCopy() {
 
 void CMainFrame::OnMapFileChanged(const QString& path) {
     // Map makers edit in another program and look here. A file caught half
-    // written fails to read: the shown map stays, nothing is said, and the
-    // next change tries again.
+    // written fails to read or reads as cut short: the shown map stays,
+    // nothing is said, and the next change tries again.
     if (m_doc->GetMap() == nullptr || m_fileWatcher->WatchedPath() != path) return;
     m_bQuietLoad = true;
-    m_doc->OnReload();
+    m_doc->ReloadChangedFile();
     m_bQuietLoad = false;
     UpdateCommandUI();
 }

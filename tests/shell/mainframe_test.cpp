@@ -600,8 +600,12 @@ TEST_F(MainFrameTest, ChangedMapFileIsReadAgainAndAHalfWrittenOneWaits) {
     EXPECT_TRUE(shows("Third"));
 
     const test::Bytes whole = SmallMap({}, "Fourth");
-    // Caught emptied, before the new bytes arrive.
+    // Caught emptied, before the new bytes arrive; then with half of them,
+    // the writer stalled for longer than the settle time.
     dir.Write("edit.pud", test::Bytes{});
+    QTest::qWait(1000);
+    EXPECT_EQ(frame.Document().GetMap()->description, "Third");
+    dir.Write("edit.pud", test::Bytes(whole.begin(), whole.begin() + whole.size() / 2));
     QTest::qWait(1000);
     EXPECT_EQ(frame.Document().GetMap()->description, "Third");
     EXPECT_TRUE(dialogs.messages.empty());
