@@ -7,7 +7,9 @@ Usage: realwindow_test.py TARNWICK SAMPLES_DIR WORK_DIR
 Each start gets a fresh home folder, so it is a first start. Checks, at a large
 and a small screen: a map named on the command line shows its report beside
 the picture; an empty window shows its how-to-begin text in the picture's pane;
-a browsed folder shows the map list and the report. The screenshots stay in
+a browsed folder shows the map list and the report. A double-click on the
+report's first word selects it and offers it as the X11 primary selection
+(what a middle-click pastes). The screenshots stay in
 WORK_DIR (or in $TARNWICK_SCREENSHOT_DIR when set) to be looked at.
 """
 import os
@@ -19,7 +21,7 @@ import time
 
 from PIL import Image
 
-TOOLS = ["Xvfb", "openbox", "xdotool", "import", "xprop"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "import", "xprop", "xclip"]
 
 
 def fail(message):
@@ -110,24 +112,54 @@ def dark_pixels(image, box):
 
 
 def check_report_in_view(image, geometry, where):
+    """The report is dark text on a white page; the picture has no white. The
+    mostly white columns are the report's (or, were it closed, an empty white
+    pane): they must hold text."""
     x, y, w, h = geometry
-    # The report is dark text on a white page; the picture has no white. In a
-    # band below the bars at the top, the columns that are mostly white are the
-    # report's (or, were it closed, an empty white pane): they must hold text.
+    columns = report_columns(image, geometry)
+    pixels = image.load()
+    text = sum(1 for c in columns for row in range(y + h * 25 // 100, y + h * 45 // 100)
+               if pixels[c, row] < 90)
+    if len(columns) < w // 8 or text < 150:
+        fail(f"{where}: no report text beside the picture "
+             f"({len(columns)} white columns, {text} text pixels)")
+
+
+def report_columns(image, geometry):
+    """The window's columns that are mostly white in a band below the bars:
+    the report's page."""
+    x, y, w, h = geometry
     top, bottom = y + h * 25 // 100, y + h * 45 // 100
     band = image.crop((x, top, x + w, bottom))
     pixels = band.load()
-    text = 0
-    white_columns = 0
+    columns = []
     for column in range(band.width):
         values = [pixels[column, row] for row in range(band.height)]
-        if sum(1 for v in values if v >= 250) * 2 < len(values):
-            continue
-        white_columns += 1
-        text += sum(1 for v in values if v < 90)
-    if white_columns < w // 8 or text < 150:
-        fail(f"{where}: no report text beside the picture "
-             f"({white_columns} white columns, {text} text pixels)")
+        if sum(1 for v in values if v >= 250) * 2 >= len(values):
+            columns.append(x + column)
+    return columns
+
+
+def check_double_click_offers_word(run, image, geometry, where):
+    """Double-clicks the first letter of the report and reads the primary selection."""
+    x, y, w, h = geometry
+    columns = report_columns(image, geometry)
+    left, right = columns[0], columns[-1]
+    pixels = image.load()
+    for row in range(y + 40, y + h // 2):
+        dark = [c for c in range(left, right) if pixels[c, row] < 90]
+        if dark:
+            top, first = row, dark[0]
+            break
+    else:
+        fail(f"{where}: no report text to click")
+    subprocess.run(["xdotool", "mousemove", str(first + 2), str(top + 4), "click", "--repeat", "2",
+                    "--delay", "80", "1"], env=run.env, check=True)
+    time.sleep(1)
+    primary = subprocess.run(["xclip", "-o", "-selection", "primary"], env=run.env,
+                             capture_output=True, text=True, timeout=10).stdout
+    if primary != "File":
+        fail(f"{where}: a double-click on the report's first word offered {primary!r}, not 'File'")
 
 
 def check_start_hint(image, geometry, where):
@@ -161,6 +193,9 @@ def main():
             window = run.window("forest-64.pud - Tarnwick")
             image = run.screenshot(os.path.join(shots, f"first-start-{label}.png"))
             check_report_in_view(image, run.geometry(window), "first start " + label)
+            if scale is None:
+                check_double_click_offers_word(run, image, run.geometry(window),
+                                               "first start " + label)
             run.stop()
 
             run = Run(tarnwick, display, work, "empty-" + label, [], scale)
