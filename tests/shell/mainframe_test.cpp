@@ -280,11 +280,12 @@ TEST_F(MainFrameTest, FailingFileInTheListKeepsTheMapAndMovesOn) {
     Key(Qt::Key_Right);
     EXPECT_EQ(frame.windowTitle(), "c.PUD - Tarnwick");
 
-    // Cancelling a new Browse ends browsing and keeps the map.
+    // Cancelling a new Browse keeps the browsing, its list and the map.
     dialogs.browseAnswers.push_back(std::nullopt);
     Key(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(frame.BrowsingPaneText(), "");
-    EXPECT_FALSE(Enabled(ID_NAVIGATE_PREVIOUS));
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 3 of 3");
+    EXPECT_TRUE(Enabled(ID_NAVIGATE_PREVIOUS));
+    EXPECT_TRUE(frame.MapList().isVisible());
     EXPECT_EQ(frame.windowTitle(), "c.PUD - Tarnwick");
 }
 
