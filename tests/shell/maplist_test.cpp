@@ -271,9 +271,12 @@ TEST_F(MapListTest, EnterInTheSizeOrPlayerFilterOnlyChoosesTheFilter) {
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     for (QComboBox* filter : {&panel.SizeFilter(), &panel.PlayersFilter()}) {
+        // 64 x 64 or 2 players: more than one map passes, so Next would move.
         filter->setFocus();
         QTest::keyClick(filter, Qt::Key_Down);
+        QTest::keyClick(filter, Qt::Key_Down);
         Settle();
+        ASSERT_GT(panel.Table().model()->rowCount(), 1);
         const QString shown = ShownMap();
         const QString pane = frame.BrowsingPaneText();
         QTest::keyClick(filter, Qt::Key_Return);
@@ -281,7 +284,7 @@ TEST_F(MapListTest, EnterInTheSizeOrPlayerFilterOnlyChoosesTheFilter) {
         Settle();
         EXPECT_EQ(ShownMap(), shown);
         EXPECT_EQ(frame.BrowsingPaneText(), pane);
-        EXPECT_EQ(filter->currentIndex(), 1);
+        EXPECT_EQ(filter->currentIndex(), 2);
         filter->setCurrentIndex(0);
     }
 }
