@@ -160,6 +160,8 @@ void OnFilePrintPreview(CPudMapView& view) {
     if (view.Document().GetMap() == nullptr) return;
     auto* frame = qobject_cast<CMainFrame*>(view.window());
     QPrintPreviewDialog dialog(&SharedPrinter(), view.window());
+    // Large enough that the whole page, fitted, can be read.
+    if (view.window() != nullptr) dialog.resize(view.window()->size() * 4 / 5);
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
     // The whole page in view, as it will come out of the printer.
     if (pages != nullptr) pages->setZoomMode(QPrintPreviewWidget::FitInView);

@@ -431,6 +431,7 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
     test::FrameUnderTest ut{dir};
     CMainFrame& frame = *ut.frame;
     ASSERT_EQ(frame.OpenPath(dir.Write("print.pud", test::SmallMap())), OpenOutcome::Loaded);
+    frame.resize(1000, 800);
     QPrinter& printer = SharedPrinter();
     const QPrinter::ColorMode oldMode = printer.colorMode();
     printer.setColorMode(QPrinter::GrayScale);
@@ -441,6 +442,7 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
         WithPreview(frame.MapView(), [&](QPrintPreviewWidget& pages) {
             modes.push_back(pages.viewMode());
             EXPECT_EQ(pages.zoomMode(), QPrintPreviewWidget::FitInView);
+            EXPECT_GE(pages.window()->width(), frame.width() * 3 / 4);
             scheme = frame.MapView().ColorScheme();
             pages.setFacingPagesViewMode();
         });
