@@ -77,13 +77,21 @@ class Run:
                                         stderr=subprocess.STDOUT)
 
     def window(self, title):
-        found = subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
-            env=self.env, capture_output=True, text=True, timeout=30)
-        ids = found.stdout.split()
-        if not ids:
-            fail("no window named " + title)
-        return ids[-1]
+        # Searched again until found: a search can fail outright while another
+        # window (the last start's) is being destroyed.
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                   env=self.env, capture_output=True, text=True, timeout=30)
+            ids = found.stdout.split()
+            if ids:
+                return ids[-1]
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.3)
+        self.log.flush()
+        with open(self.log.name) as log:
+            fail(f"no window named {title!r}; the program said:\n{log.read()}")
 
     def geometry(self, window):
         out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
