@@ -12,6 +12,7 @@ packages=(
     python3 python3-pil poppler-utils
     chromium chromium-driver python3-selenium
     fonts-dejavu-core fontconfig
+    xvfb openbox xdotool x11-utils imagemagick xclip
     desktop-file-utils appstream xdg-utils shared-mime-info libglib2.0-bin groff
     dpkg-dev lintian gzip
     emscripten

@@ -14,9 +14,11 @@ bool IsSeparator(char c) {
 
 }  // namespace
 
-void CBrowseDialog::CollectSelection(BrowseList& list) {
+bool CBrowseDialog::CollectSelection(BrowseList& list) {
     const std::optional<BrowseSelection> selection = m_shell.RunBrowseDialog();
-    if (selection) AddSelection(*selection, list);
+    if (!selection) return false;
+    AddSelection(*selection, list);
+    return true;
 }
 
 void CBrowseDialog::AddSelection(const BrowseSelection& selection, BrowseList& list) {

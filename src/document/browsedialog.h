@@ -25,9 +25,9 @@ class CBrowseDialog {
 public:
     explicit CBrowseDialog(ShellServices& shell) : m_shell(shell) {}
 
-    // Runs the dialog and adds the selection (AddSelection) to `list`. Cancel
-    // leaves `list` as it was.
-    void CollectSelection(BrowseList& list);
+    // Runs the dialog and adds the selection (AddSelection) to `list`. Returns
+    // false when the user cancelled, leaving `list` as it was.
+    bool CollectSelection(BrowseList& list);
 
     // Appends the full paths of `selection` to `list` in ascending order; empty
     // names are skipped. A selection larger than kBrowseNameCapacity shows

@@ -50,10 +50,11 @@ CTarnwickDoc::CTarnwickDoc(ShellServices& shell) : m_shell(shell) {}
 
 CTarnwickDoc::~CTarnwickDoc() = default;
 
-bool CTarnwickDoc::LoadPud(const std::string& path) {
+bool CTarnwickDoc::LoadPud(const std::string& path, bool wholeOnly) {
     WaitCursor wait(m_shell);
     auto map = std::make_unique<PudMap>();
     if (!map->Read(path, m_shell)) return false;
+    if (wholeOnly && map->cutShort) return false;
 
     m_shell.ClearTextPane();
     m_pMap = std::move(map);
@@ -95,7 +96,8 @@ OpenOutcome CTarnwickDoc::OpenFromShell(const std::string& path, bool fromRecent
 
 void CTarnwickDoc::OnBrowse() {
     BrowseList list;
-    CBrowseDialog(m_shell).CollectSelection(list);
+    // Cancel means "never mind": the maps being browsed stay.
+    if (!CBrowseDialog(m_shell).CollectSelection(list)) return;
     StartBrowsing(std::move(list));
 }
 
@@ -169,6 +171,12 @@ std::optional<size_t> CTarnwickDoc::NavigationPosition() const {
 
 void CTarnwickDoc::OnReload() {
     if (LoadPud(m_strCurrentPath)) m_shell.InvalidateAllViews();
+}
+
+bool CTarnwickDoc::ReloadChangedFile() {
+    if (!HasMap() || !LoadPud(m_strCurrentPath, true)) return false;
+    m_shell.InvalidateAllViews();
+    return true;
 }
 
 void CTarnwickDoc::OnSavePudInfo() {

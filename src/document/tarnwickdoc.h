@@ -50,7 +50,7 @@ public:
     // becomes the current path; returns true. On failure (the reader has shown
     // its message) nothing changes and false is returned. Neither retitles nor
     // invalidates the views.
-    bool LoadPud(const std::string& path);
+    bool LoadPud(const std::string& path) { return LoadPud(path, false); }
 
     // Loads entry `index` of the browse list; on success the caption, title and
     // path name become the map's file name and every view is invalidated. An
@@ -71,8 +71,9 @@ public:
     // --- commands ----------------------------------------------------------
 
     // Runs the Browse dialog and replaces the browse list with the chosen files
-    // in name order, showing the first; Cancel, or a selection too large for
-    // the dialog's name buffer (see CBrowseDialog), leaves no browse list.
+    // in name order, showing the first. Cancel keeps the browse list and the
+    // position in it; a selection too large for the dialog's name buffer (see
+    // CBrowseDialog), or one without files, leaves no browse list.
     void OnBrowse();
     // Browses `paths` (full paths) in the same name order without a dialog, as
     // drops and the command line do: no name buffer bounds them, so a folder
@@ -88,6 +89,11 @@ public:
     // the list does nothing.
     void OnNavigateTo(uint16_t index);
     void OnReload();
+    // A reload of the file's own accord, when it changed on disk: as OnReload,
+    // but a file that reads as cut short (PudMap::cutShort: its writer is not
+    // done yet) leaves the shown map as it is. Returns whether the map was
+    // replaced.
+    bool ReloadChangedFile();
     void OnViewAllUnits() { SetViewMode(ViewMode::AllUnits); }
     void OnViewStartPositions() { SetViewMode(ViewMode::StartPositions); }
     // Writes the report lines to a text file the user names; see infofile.h.
@@ -157,6 +163,9 @@ public:
     uint16_t GetBrowseIndex() const { return m_nBrowseIndex; }
 
 private:
+    // LoadPud; with `wholeOnly` a file that reads as cut short changes nothing
+    // either, and false is returned.
+    bool LoadPud(const std::string& path, bool wholeOnly);
     bool HasMap() const { return m_pMap != nullptr; }
     // Sets the title and lets the frame show it in its caption.
     void SetTitle(const std::string& title);

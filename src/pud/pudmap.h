@@ -123,6 +123,9 @@ public:
     std::vector<ResourceSite> goldMines;
     std::vector<ResourceSite> oilPatches;
     std::array<std::vector<PudUnit>, kPlayerSlots> playerUnits;
+    // A section claims more bytes than the file still had: the file was cut
+    // short, or is still being written. What it did hold was read as usual.
+    bool cutShort = false;
 };
 
 }  // namespace tarnwick

@@ -82,6 +82,8 @@ public:
         // none at all) ends the file.
         while (source_.Read(header, sizeof header) == sizeof header) {
             const uint32_t length = Le32(header + 4);
+            if (const auto remaining = source_.Remaining(); remaining && length > *remaining)
+                map_.cutShort = true;
             const uint64_t used = ReadSection(header, length);
             source_.Skip(length - used);
         }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "shell/shellicons.h"
 #include "tarnwick/version.h"
@@ -25,6 +26,31 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    const auto line = [this](const char* name, const QString& content, Qt::TextFormat format) {
+        auto* label = new QLabel(content, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(format);
+        return label;
+    };
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(text);
+    lines->addWidget(line("summaryText", QString::fromLatin1(kAboutSummary), Qt::PlainText));
+    lines->addWidget(line("licenceText", QString::fromLatin1(kAboutLicence), Qt::PlainText));
+    // The manual page is the documentation there is; a desktop's help viewer
+    // opens the link, a terminal has "man tarnwick".
+    QLabel* manual = line("documentationText",
+                          QStringLiteral("Documentation: <a href=\"%1\">man tarnwick</a>")
+                              .arg(QString::fromLatin1(kAboutManualUrl)),
+                          Qt::RichText);
+    manual->setOpenExternalLinks(true);
+    manual->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    lines->addWidget(manual);
+    lines->addWidget(line("qtText",
+                          QStringLiteral("Qt %1 (built with %2)")
+                              .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
+                          Qt::PlainText));
+    lines->addStretch(1);
+
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
@@ -33,7 +59,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(icon);
     layout->addSpacing(12);
-    layout->addWidget(text, 1);
+    layout->addLayout(lines, 1);
     layout->addSpacing(24);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

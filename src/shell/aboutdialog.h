@@ -4,7 +4,14 @@
 
 namespace tarnwick {
 
-// "About Tarnwick": the program icon, "Tarnwick version " and the version and an OK button.
+inline constexpr const char* kAboutSummary =
+    "A viewer and browser for Warcraft II map files (.pud).";
+inline constexpr const char* kAboutLicence = "Released under the MIT licence.";
+inline constexpr const char* kAboutManualUrl = "man:tarnwick(1)";
+
+// "About Tarnwick": the program icon, "Tarnwick version " and the version, what
+// the program is, its licence, where its documentation is, the Qt version it
+// runs on, and an OK button.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:

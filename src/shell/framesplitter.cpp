@@ -11,7 +11,7 @@ namespace tarnwick {
 CFrameSplitter::CFrameSplitter(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
     setChildrenCollapsible(true);
     setOpaqueResize(true);
-    // Wide enough to grab at the window's right edge while the report is closed.
+    // Wide enough to grab, also at the window's right edge once the report is closed.
     setHandleWidth(6);
     connect(this, &QSplitter::splitterMoved, this, [this] {
         m_bSplitterReady = true;
@@ -39,11 +39,26 @@ void CFrameSplitter::SetMapColumnWidth(int width) {
     setSizes({map, available - map});
 }
 
+std::optional<int> CFrameSplitter::PlacedMapColumnWidth() const {
+    if (!m_bSplitterReady) return std::nullopt;
+    return m_idealMapWidth;
+}
+
+void CFrameSplitter::RestoreMapColumnWidth(int width) {
+    m_bSplitterReady = true;
+    m_idealMapWidth = std::max(0, width);
+}
+
+int CFrameSplitter::DefaultMapColumnWidth() const {
+    return std::min(height(), Available() * 2 / 3);
+}
+
 void CFrameSplitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
     if (count() < 2) return;
     const int available = Available();
-    const int map = m_bSplitterReady ? std::min(m_idealMapWidth, available) : available;
+    const int map =
+        std::min(m_bSplitterReady ? m_idealMapWidth : DefaultMapColumnWidth(), available);
     setSizes({map, available - map});
 }
 
@@ -54,8 +69,7 @@ void CFrameSplitter::BeginTracking() {
     m_idealBeforeTracking = m_idealMapWidth;
     const int mapWidth = MapColumnWidth();
     if (TextColumnWidth() == 0) {
-        const int height = widget(0)->height();
-        SetMapColumnWidth(std::min(height, Available() * 2 / 3));
+        SetMapColumnWidth(DefaultMapColumnWidth());
     } else {
         SetMapColumnWidth(mapWidth);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSplitter>
+#include <optional>
 
 namespace tarnwick {
 
@@ -21,6 +22,15 @@ public:
     // Places the split bar so that the map column is `width` wide (clamped to
     // the splitter) and lets the resize rule act from now on.
     void SetMapColumnWidth(int width);
+    // The width the user gave the map column, kept for the next start; nullopt
+    // while the bar has not been placed.
+    std::optional<int> PlacedMapColumnWidth() const;
+    // Gives the map column a width placed in an earlier run: it applies from
+    // the next layout on, as much of it as fits.
+    void RestoreMapColumnWidth(int width);
+    // Where the bar stands until the user places it: beside the picture's
+    // square (the pane's height), leaving the report at least a third.
+    int DefaultMapColumnWidth() const;
 
     // Lets the user place the split bar: it follows the pointer, Left and
     // Right move it (Shift for single pixels), Home and End send it to the

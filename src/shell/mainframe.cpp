@@ -16,9 +16,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include "shell/commandline.h"
@@ -32,6 +34,7 @@
 #include "shell/savegifcommand.h"
 #include "shell/shellhooks.h"
 #include "shell/shellicons.h"
+#include "shell/starthint.h"
 
 namespace tarnwick {
 
@@ -39,6 +42,8 @@ namespace {
 
 // The profile key of the folder a file dialog was last used in.
 constexpr char kLastFolderKey[] = "LastFolder";
+// The profile key of the map column's width, once the user has placed the bar.
+constexpr char kMapColumnWidthKey[] = "MapColumnWidth";
 
 // How long a changed map file must stay quiet before it is read again.
 constexpr int kReloadSettleMs = 300;
@@ -92,6 +97,7 @@ CMainFrame::CMainFrame(const std::string& profilePath, std::unique_ptr<ShellDial
     m_recentFiles.ReadFrom(m_profile);
 
     CreateClient();
+    RestoreLayout();
     CreateMapList();
     CreateActions();
     CreateMenus();
@@ -125,6 +131,10 @@ void CMainFrame::CreateClient() {
     m_splitter->setCollapsible(0, true);
     m_splitter->setCollapsible(1, true);
     setCentralWidget(m_splitter);
+    m_startHint = new CStartHint;
+    m_mapView->SetPlaceholder(m_startHint);
+    connect(m_startHint, &CStartHint::recentFileChosen, this,
+            [this](int index) { RunCommand(static_cast<uint16_t>(ID_FILE_MRU_FILE1 + index)); });
     m_mapView->installEventFilter(this);
     connect(m_mapView, &CPudMapView::statusTextChanged, this, &CMainFrame::SetStatusText);
     connect(m_mapView, &CPudMapView::pictureSideChanged, this, [this] {
@@ -141,6 +151,11 @@ void CMainFrame::CreateMapList() {
     addDockWidget(Qt::BottomDockWidgetArea, m_mapList);
     m_mapList->hide();
     m_mapList->toggleViewAction()->setStatusTip(QStringLiteral("Show or hide the map list"));
+    connect(m_mapList, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible) return;
+        FitMapListHeight(!m_mapListSized);
+        m_mapListSized = true;
+    });
     connect(m_mapList, &MapListPanel::mapChosen, this, [this](uint16_t index) {
         m_doc->OnNavigateTo(index);
         UpdateCommandUI();
@@ -286,6 +301,7 @@ void CMainFrame::CreateStatusBar() {
     connect(m_lockTimer, &QTimer::timeout, this, &CMainFrame::UpdateLockPanes);
     m_lockTimer->start(250);
     UpdateLockPanes();
+    FitStatusPanes();
 }
 
 QAction* CMainFrame::Action(uint16_t id) const {
@@ -362,6 +378,36 @@ void CMainFrame::UpdateCommandUI() {
     if (m_browsingPane != nullptr) {
         m_browsingPane->setText(QString::fromStdString(m_doc->BrowsingPaneText()));
         m_mapSizePane->setText(m_mapView->MapSizePaneText());
+    }
+    m_mapView->UpdatePlaceholder();
+}
+
+void CMainFrame::FitMapListHeight(bool firstShow) {
+    if (m_mapList == nullptr) return;
+    if (m_mapList->isFloating()) {
+        m_mapList->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    // The picture's pane and the list share the height between the bars.
+    const int shared = m_splitter->height() + (m_mapList->isVisible() ? m_mapList->height() : 0);
+    m_mapList->setMaximumHeight(std::max(m_mapList->minimumSizeHint().height(), shared / 2));
+    if (firstShow) resizeDocks({m_mapList}, {shared / 3}, Qt::Vertical);
+}
+
+void CMainFrame::FitStatusPanes() {
+    if (m_browsingPane == nullptr) return;
+    QStatusBar* bar = statusBar();
+    // Room the message pane keeps for "Ready", and the size grip's corner.
+    const int spacing = bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    int room = bar->width() -
+               m_messagePane->fontMetrics().horizontalAdvance(QString::fromLatin1(kMsgReady)) -
+               bar->style()->pixelMetric(QStyle::PM_SizeGripSize) - 4 * std::max(spacing, 4);
+    bool fits = true;
+    for (QLabel* pane :
+         {m_browsingPane, m_mapSizePane, m_tilePane, m_capsPane, m_numPane, m_scrollPane}) {
+        room -= pane->minimumWidth() + std::max(spacing, 4);
+        fits = fits && room >= 0;
+        pane->setVisible(fits);
     }
 }
 
@@ -452,11 +498,11 @@ void CMainFrame::OnEditCopy() {
 
 void CMainFrame::OnMapFileChanged(const QString& path) {
     // Map makers edit in another program and look here. A file caught half
-    // written fails to read: the shown map stays, nothing is said, and the
-    // next change tries again.
+    // written fails to read or reads as cut short: the shown map stays,
+    // nothing is said, and the next change tries again.
     if (m_doc->GetMap() == nullptr || m_fileWatcher->WatchedPath() != path) return;
     m_bQuietLoad = true;
-    m_doc->OnReload();
+    m_doc->ReloadChangedFile();
     m_bQuietLoad = false;
     UpdateCommandUI();
 }
@@ -481,6 +527,7 @@ void CMainFrame::OnWindowSplit() {
 
 void CMainFrame::RebuildRecentFileMenu() {
     const std::vector<std::string>& entries = m_recentFiles.Entries();
+    m_startHint->SetRecentFiles(entries);
     const QFontMetrics metrics(menuBar()->font());
     m_recentPlaceholder->setVisible(entries.empty());
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -493,6 +540,20 @@ void CMainFrame::RebuildRecentFileMenu() {
             action->setVisible(false);
         }
     }
+}
+
+void CMainFrame::RestoreLayout() {
+    const int width = m_profile.GetInt(kSettingsSection, kMapColumnWidthKey, -1);
+    if (width >= 0) m_splitter->RestoreMapColumnWidth(width);
+}
+
+void CMainFrame::SaveLayout() {
+    const std::optional<int> width = m_splitter->PlacedMapColumnWidth();
+    if (!width) return;
+    m_profile.Load();  // keep what other parts of the program wrote meanwhile
+    if (m_profile.GetInt(kSettingsSection, kMapColumnWidthKey, -1) == *width) return;
+    m_profile.SetInt(kSettingsSection, kMapColumnWidthKey, *width);
+    m_profile.Save();
 }
 
 void CMainFrame::SaveRecentFiles() {
@@ -593,6 +654,17 @@ bool CMainFrame::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    SaveLayout();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitMapListHeight(false);
+    FitStatusPanes();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

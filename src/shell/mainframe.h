@@ -15,6 +15,7 @@
 #include "shell/shelldialogs.h"
 
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 class QMenu;
 class QTimer;
@@ -27,6 +28,7 @@ class MapListPanel;
 class CMapFileWatcher;
 class CPudMapView;
 class CPudTextView;
+class CStartHint;
 
 // The program's one window: menus, toolbar, status bar, and the two views side
 // by side. It owns the document and does for it what only a window can
@@ -47,6 +49,7 @@ public:
     CPudTextView& TextView() { return *m_textView; }
     CFrameSplitter& Splitter() { return *m_splitter; }
     MapListPanel& MapList() { return *m_mapList; }
+    CStartHint& StartHint() { return *m_startHint; }
     QToolBar& ToolBar() { return *m_toolBar; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
     ProfileFile& Profile() { return m_profile; }
@@ -101,6 +104,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -116,6 +121,15 @@ private:
     QAction* AddCommand(uint16_t id);
     void RebuildRecentFileMenu();
     void SaveRecentFiles();
+    // The split between picture and report, kept in the profile between runs.
+    void RestoreLayout();
+    void SaveLayout();
+    // Gives the map list its share of the height: a third when it first
+    // shows, never more than half, so the picture keeps the larger part.
+    void FitMapListHeight(bool firstShow);
+    // Hides the status panes that a narrow window has no room for, least
+    // needed first, so that none is drawn over another.
+    void FitStatusPanes();
     void UpdateLockPanes();
 
     void OnFileOpen();
@@ -142,6 +156,8 @@ private:
     CPudMapView* m_mapView = nullptr;
     CPudTextView* m_textView = nullptr;
     MapListPanel* m_mapList = nullptr;
+    CStartHint* m_startHint = nullptr;
+    bool m_mapListSized = false;  // the map list has had its first height
     QToolBar* m_toolBar = nullptr;
     QMap<uint16_t, QAction*> m_actions;
     QAction* m_recentPlaceholder = nullptr;

@@ -42,6 +42,14 @@ bool MapListFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
 }
 
 bool MapListFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    // Maps that do not read (or are still being read) go after the others,
+    // whichever column is sorted and whichever way (a descending sort asks
+    // with the rows swapped).
+    const bool leftRead = IsRead(left.row());
+    const bool rightRead = IsRead(right.row());
+    if (leftRead != rightRead) {
+        return sortOrder() == Qt::AscendingOrder ? leftRead : rightRead;
+    }
     const int order = CompareValues(left, right);
     if (order != 0) return order < 0;
     // Equal values keep the browse list's order, whichever way the column
@@ -49,13 +57,16 @@ bool MapListFilter::lessThan(const QModelIndex& left, const QModelIndex& right) 
     return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
 }
 
+bool MapListFilter::IsRead(int sourceRow) const {
+    const MapSummary* summary = m_source.Summary(sourceRow);
+    return summary != nullptr && summary->loaded;
+}
+
 int MapListFilter::CompareValues(const QModelIndex& left, const QModelIndex& right) const {
     if (left.column() == MapListModel::Name) {
         return base::CompareNames(m_source.NameBytesAt(left.row()),
                                   m_source.NameBytesAt(right.row()));
     }
-    // Rows without figures (still being read, or unreadable) come before
-    // every value.
     const QVariant a = left.data(MapListModel::kSortRole);
     const QVariant b = right.data(MapListModel::kSortRole);
     if (!a.isValid() || !b.isValid()) return int{a.isValid()} - int{b.isValid()};

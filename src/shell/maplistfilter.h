@@ -9,8 +9,9 @@ namespace tarnwick {
 class MapListModel;
 
 // The map list as the user arranges it: sorted by any column (names in the
-// browse list's own order) and narrowed by text, size and players. Without a
-// sort column the rows keep the browse list's order.
+// browse list's own order; maps that do not read after all the others) and
+// narrowed by text, size and players. Without a sort column the rows keep the
+// browse list's order.
 class MapListFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Whether the map of `sourceRow` has been read, and read as a map.
+    bool IsRead(int sourceRow) const;
     // Negative, zero or positive as the left row's value sorts before, with
     // or after the right row's.
     int CompareValues(const QModelIndex& left, const QModelIndex& right) const;

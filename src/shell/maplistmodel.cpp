@@ -134,6 +134,12 @@ QVariant MapListModel::data(const QModelIndex& index, int role) const {
     const Row& row = m_rows[static_cast<size_t>(index.row())];
     const int column = index.column();
     if (column == Name && (role == Qt::DisplayRole || role == kSortRole)) return row.name;
+    // A long name is shortened in its cell; the tip has it whole.
+    if (column == Name && role == Qt::ToolTipRole) {
+        if (row.summary && !row.summary->loaded)
+            return row.name + u'\n' + QString::fromStdString(row.summary->error);
+        return row.name;
+    }
     if (!row.summary) return {};
     const MapSummary& s = *row.summary;
     if (!s.loaded) {

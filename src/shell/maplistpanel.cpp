@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "document/tarnwickdoc.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kMapSides[] = {32, 64, 96, 128};
 constexpr int kMostPlayers = 8;
+// The widest the Name column is made, in characters.
+constexpr int kNameColumnChars = 36;
 
 // The table of the panel: moving the current row with the keys or the mouse
 // chooses that map, and Enter or a double-click chooses the current row
@@ -115,10 +119,17 @@ MapListPanel::MapListPanel(CTarnwickDoc& doc, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
+    // Names that do not fit keep their start and their ending.
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSortIndicatorClearable(true);
+    // A small window keeps the picture the larger part: the table may shrink
+    // to its header and one row.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              m_table->verticalHeader()->defaultSectionSize() +
+                              2 * m_table->frameWidth());
     layout->addWidget(m_table, 1);
     m_status = new QLabel(content);
     layout->addWidget(m_status);
@@ -128,8 +139,11 @@ MapListPanel::MapListPanel(CTarnwickDoc& doc, QWidget* parent)
     connect(m_table, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { ChooseRow(index.row()); });
     connect(m_text, &QLineEdit::textChanged, m_filter, &MapListFilter::SetText);
-    // Enter in the filter field goes to the first map that passes it.
+    // Enter in the filter field goes to the first map that passes it; in the
+    // size and player filters it only confirms the choice.
     m_text->installEventFilter(this);
+    m_size->installEventFilter(this);
+    m_players->installEventFilter(this);
     connect(m_text, &QLineEdit::returnPressed, this, [this] {
         if (m_filter->rowCount() == 0) return;
         m_table->setFocus();
@@ -159,6 +173,7 @@ void MapListPanel::SyncWithDocument() {
         m_shownIndex = -1;
         const bool browsing = m_doc.GetBrowseCount() > 0;
         m_model->SetFiles(browsing ? m_doc.GetBrowseList() : std::vector<std::string>{});
+        FitNameColumn();
         // The document starts a new list in its own order; a sort or filter
         // the user keeps applies to the new list too.
         PassOrderToDocument();
@@ -169,15 +184,30 @@ void MapListPanel::SyncWithDocument() {
 }
 
 bool MapListPanel::eventFilter(QObject* watched, QEvent* event) {
-    // Enter belongs to the filter field while it has the focus, not to Next.
-    if (watched == m_text && event->type() == QEvent::ShortcutOverride) {
+    // Enter belongs to the filters while they have the focus, not to Next.
+    const bool filter = watched == m_text || watched == m_size || watched == m_players;
+    if (filter &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             event->accept();
-            return true;
+            // The filter field goes on to its own handling; a closed size or
+            // player list has nothing more to do.
+            return event->type() == QEvent::ShortcutOverride || watched != m_text;
         }
     }
     return QDockWidget::eventFilter(watched, event);
+}
+
+void MapListPanel::FitNameColumn() {
+    // Wide enough for the names, within reason: longer ones are shortened in
+    // the middle, and the figures stay in view.
+    m_table->resizeColumnToContents(MapListModel::Name);
+    // Room for the mark a map that does not read gets once it has been tried.
+    const int mark = m_table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_table) + 4;
+    const int most = m_table->fontMetrics().averageCharWidth() * kNameColumnChars;
+    m_table->setColumnWidth(MapListModel::Name,
+                            std::min(most, m_table->columnWidth(MapListModel::Name) + mark));
 }
 
 void MapListPanel::ChooseRow(int proxyRow) {

@@ -53,6 +53,7 @@ private:
     void PassOrderToDocument();
     void ApplyQuickFilters();
     void UpdateStatusLine();
+    void FitNameColumn();
 
     CTarnwickDoc& m_doc;
     MapListModel* m_model = nullptr;

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
 
 #include "shell/dialogguard.h"
 #include "shell/mainframe.h"
@@ -54,6 +55,26 @@ bool DrawsForPreview(QPrinter& printer) {
     const QPaintEngine* engine = printer.paintEngine();
     return engine != nullptr && engine->type() == QPaintEngine::Picture;
 }
+
+// Qt's page set-up dialog works on a PDF printer too (paper, orientation,
+// margins), and that is the printer there is while none is installed; yet it
+// warns on standard error whenever it is made for one. The warning says
+// nothing the user could act on, so it is held back while the dialog is made.
+class PageSetupWarningFilter {
+public:
+    PageSetupWarningFilter() { s_previous = qInstallMessageHandler(&Filter); }
+    ~PageSetupWarningFilter() { qInstallMessageHandler(s_previous); }
+    PageSetupWarningFilter(const PageSetupWarningFilter&) = delete;
+    PageSetupWarningFilter& operator=(const PageSetupWarningFilter&) = delete;
+
+private:
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native")))
+            return;
+        if (s_previous != nullptr) s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 }  // namespace
 
@@ -142,7 +163,11 @@ void OnFilePrintPreview(CPudMapView& view) {
     auto* frame = qobject_cast<CMainFrame*>(view.window());
     DialogGuard<QPrintPreviewDialog> dialog(
         new QPrintPreviewDialog(&SharedPrinter(), view.window()));
+    // Large enough that the whole page, fitted, can be read.
+    if (view.window() != nullptr) dialog->resize(view.window()->size() * 4 / 5);
     const QPointer<QPrintPreviewWidget> pages = dialog->findChild<QPrintPreviewWidget*>();
+    // The whole page in view, as it will come out of the printer.
+    if (pages != nullptr) pages->setZoomMode(QPrintPreviewWidget::FitInView);
     if (pages != nullptr && frame != nullptr) {
         frame->Profile().Load();
         if (PreviewPages(frame->Profile()) == 2) {
@@ -166,7 +191,9 @@ void OnFilePrintPreview(CPudMapView& view) {
 }
 
 void OnFilePrintSetup(QWidget* parent) {
+    std::optional<PageSetupWarningFilter> quiet(std::in_place);
     DialogGuard<QPageSetupDialog> dialog(new QPageSetupDialog(&SharedPrinter(), parent));
+    quiet.reset();
     dialog.Exec();
 }
 

@@ -122,6 +122,9 @@ PrintedPage DrawPrintPage(QPainter& painter, const QRect& printable, const PudMa
             MapRenderer::ComposePicture(terrain, map, layout.side, options, page.hover);
         const QImage image = ToQImage(picture);
         if (!image.isNull()) {
+            // A PDF would otherwise store the picture as a JPEG, smearing its
+            // few flat colours and the markers' edges.
+            painter.setRenderHint(QPainter::LosslessImageRendering);
             painter.drawImage(QPoint(left + layout.pictureX, top + layout.pictureY), image);
         }
         Offset(page.hover.gold, left + layout.pictureX, top + layout.pictureY);

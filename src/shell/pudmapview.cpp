@@ -27,7 +27,7 @@ constexpr int kMaxComposedSide = 4096;
 CPudMapView::CPudMapView(CTarnwickDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setBackgroundRole(QPalette::Base);
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);
@@ -128,13 +128,40 @@ void CPudMapView::ZoomChanged() {
     update();
 }
 
+QPoint CPudMapView::PictureOrigin() const {
+    const int side = PictureSide();
+    const QSize viewport = Viewport();
+    const int x = side < viewport.width() ? (viewport.width() - side) / 2 : -m_zoom.Offset().x();
+    const int y = side < viewport.height() ? (viewport.height() - side) / 2 : -m_zoom.Offset().y();
+    return {x, y};
+}
+
+void CPudMapView::SetPlaceholder(QWidget* widget) {
+    m_placeholder = widget;
+    widget->setParent(this);
+    UpdatePlaceholder();
+}
+
+void CPudMapView::UpdatePlaceholder() {
+    if (m_placeholder == nullptr) return;
+    const bool empty = m_doc.GetMap() == nullptr;
+    if (empty) {
+        const int margin = fontMetrics().averageCharWidth() * 2;
+        const int wide =
+            std::max(0, std::min(width() - 2 * margin, fontMetrics().averageCharWidth() * 60));
+        const int high = std::min(height(), m_placeholder->heightForWidth(wide));
+        m_placeholder->setGeometry((width() - wide) / 2, (height() - high) / 2, wide, high);
+    }
+    m_placeholder->setVisible(empty);
+}
+
 QString CPudMapView::TileTextAt(QPoint point) const {
     const PudMap* map = m_doc.GetMap();
     const int side = PictureSide();
     if (map == nullptr || side <= 0 || map->width <= 0 || map->height <= 0) return {};
     if (!QRect(QPoint(), Viewport()).contains(point)) return {};
-    const QPoint at = point + m_zoom.Offset();
-    if (at.x() >= side || at.y() >= side) return {};
+    const QPoint at = point - PictureOrigin();
+    if (at.x() < 0 || at.y() < 0 || at.x() >= side || at.y() >= side) return {};
     const qint64 x = qint64{at.x()} * map->width / side;
     const qint64 y = qint64{at.y()} * map->height / side;
     return QStringLiteral("%1, %2").arg(x).arg(y);
@@ -196,7 +223,7 @@ QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
 
 void CPudMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     const PudMap* map = m_doc.GetMap();
     if (map == nullptr) {
         m_hover = HoverRects();
@@ -219,11 +246,12 @@ void CPudMapView::paintEvent(QPaintEvent*) {
         m_composedFor = wanted;
     }
     m_hoverScale = ratio;
-    m_hoverOrigin = m_zoom.Offset();
+    const QPoint origin = PictureOrigin();
+    m_hoverOrigin = -origin;
     if (m_composed.isNull()) return;
     const QSize viewport = Viewport();
     painter.setClipRect(QRect(QPoint(), viewport));
-    painter.drawImage(-m_zoom.Offset(), m_composed);
+    painter.drawImage(origin, m_composed);
 }
 
 void CPudMapView::mouseMoveEvent(QMouseEvent* event) {
@@ -290,6 +318,7 @@ void CPudMapView::resizeEvent(QResizeEvent* event) {
     if (!m_zoom.Fitting() && m_zoom.Side(FitSide()) <= FitSide()) m_zoom.Fit();
     m_zoom.ScrollTo(m_zoom.Offset(), FitSide(), Viewport());
     LayoutScrollBars();
+    UpdatePlaceholder();
     emit pictureSideChanged();
 }
 

@@ -16,7 +16,8 @@ class QScrollBar;
 namespace tarnwick {
 
 // The left pane: the current map's overview picture as the largest square that
-// fits, at the top-left corner, with the markers of the document's view mode.
+// fits, in the middle of the pane on the window's background, with the markers
+// of the document's view mode.
 // Pointing at a gold mine or an oil patch reports its amount. The picture zooms
 // in from there (Ctrl with the wheel, Ctrl++, Ctrl+-; Ctrl+0 fits again) and
 // then scrolls with its scroll bars or by dragging.
@@ -37,6 +38,16 @@ public:
     int ShownPictureSide() const;
     // "Map Size: %dx%d" with PictureSide() in both places.
     QString MapSizePaneText() const;
+
+    // Where the picture's top-left corner is, in client coordinates: in the
+    // middle of the pane along a side it does not fill, else scrolled.
+    QPoint PictureOrigin() const;
+
+    // Shows `widget`, made the view's child, in the middle of the pane while no
+    // map is loaded.
+    void SetPlaceholder(QWidget* widget);
+    // Shows or hides the placeholder as the document has a map or none.
+    void UpdatePlaceholder();
 
     const MapZoom& Zoom() const { return m_zoom; }
     // Zooms by `steps` (in when positive) around `anchor` in client coordinates.
@@ -131,7 +142,8 @@ private:
     ColourScheme m_scheme = ColourScheme::Forest;
     HoverRects m_hover;
     qreal m_hoverScale = 1.0;  // device pixels per client pixel of the last paint
-    QPoint m_hoverOrigin;      // the scroll offset of the last paint, client pixels
+    QPoint m_hoverOrigin;      // the picture's origin of the last paint, negated, client pixels
+    QWidget* m_placeholder = nullptr;
 };
 
 }  // namespace tarnwick

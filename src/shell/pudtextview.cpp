@@ -1,9 +1,11 @@
 #include "shell/pudtextview.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -148,6 +150,7 @@ void CPudTextView::SelectAll() {
     m_anchor = {};
     m_cursor = {static_cast<int>(m_lines.size()) - 1, static_cast<int>(m_lines.back().size())};
     viewport()->update();
+    OfferSelection();
 }
 
 CPudTextView::TextPosition CPudTextView::PositionAt(QPoint viewportPoint) const {
@@ -258,6 +261,7 @@ void CPudTextView::keyPressEvent(QKeyEvent* event) {
                 return;
         }
         MoveCursor(to, true);
+        OfferSelection();
         return;
     }
     if (!ScrollByKey(*event)) QAbstractScrollArea::keyPressEvent(event);
@@ -283,9 +287,39 @@ void CPudTextView::mouseMoveEvent(QMouseEvent* event) {
 void CPudTextView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_lines.isEmpty()) return;
     const TextPosition at = PositionAt(event->position().toPoint());
-    m_anchor = {at.line, 0};
-    m_cursor = {at.line, static_cast<int>(m_lines[at.line].size())};
+    const QString& line = m_lines[at.line];
+    // A word is a run of letters and digits, with the marks that join them
+    // inside a figure or a name ("1,037,500", "forest-64.pud").
+    const auto inWord = [&line](int i) {
+        const QChar c = line[i];
+        if (c.isLetterOrNumber()) return true;
+        if (QStringLiteral(",.-_'").contains(c) == false) return false;
+        return i > 0 && i + 1 < line.size() && line[i - 1].isLetterOrNumber() &&
+               line[i + 1].isLetterOrNumber();
+    };
+    int start = std::min(at.column, static_cast<int>(line.size()));
+    int end = start;
+    // A click just after a word's last character still means that word.
+    if ((end >= line.size() || !inWord(end)) && start > 0 && inWord(start - 1)) --start, --end;
+    if (end < line.size() && inWord(end)) {
+        while (start > 0 && inWord(start - 1)) --start;
+        while (end < line.size() && inWord(end)) ++end;
+    }
+    m_anchor = {at.line, start};
+    m_cursor = {at.line, end};
     viewport()->update();
+    OfferSelection();
+}
+
+void CPudTextView::mouseReleaseEvent(QMouseEvent* event) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) OfferSelection();
+}
+
+void CPudTextView::OfferSelection() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!HasSelection() || !clipboard->supportsSelection()) return;
+    clipboard->setText(SelectedText(), QClipboard::Selection);
 }
 
 void CPudTextView::resizeEvent(QResizeEvent* event) {

@@ -10,8 +10,10 @@ namespace tarnwick {
 
 // The right pane: the report of the current map in a fixed-pitch font, one
 // report line per screen line, scrollable both ways. Its text can be selected
-// with the mouse (drag, Shift+click, double-click for a line) and, once the
+// with the mouse (drag, Shift+click, double-click for a word) and, once the
 // pane has been clicked, with Shift and the arrows, Home and End, or Ctrl+A.
+// As on every X11 desktop, what is selected is also offered as the primary
+// selection, for a middle-click paste elsewhere.
 // Keys bound to the window's commands keep running them from here.
 class CPudTextView : public QAbstractScrollArea {
     Q_OBJECT
@@ -50,6 +52,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // A place in the report: a line and a character position in it.
@@ -61,6 +64,8 @@ private:
     void UpdateScrollBars();
     TextPosition PositionAt(QPoint viewportPoint) const;
     void MoveCursor(TextPosition to, bool extend);
+    // Offers the selected text as the primary selection, where there is one.
+    void OfferSelection() const;
     bool HasSelection() const { return m_anchor != m_cursor; }
 
     CTarnwickDoc& m_doc;

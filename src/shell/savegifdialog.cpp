@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <utility>
 
 #include "shell/shelldialogs.h"
 
@@ -35,8 +36,24 @@ CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName, cons
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(QStringLiteral("GIF Files (*.gif)"));
+    // The command writes whichever of these formats the name ends in; the
+    // filter chosen gives a name typed without an ending its ending.
+    static constexpr std::array<std::pair<const char*, const char*>, 5> kFormats = {{
+        {"GIF Files (*.gif)", "gif"},
+        {"PNG Files (*.png)", "png"},
+        {"PCX Files (*.pcx)", "pcx"},
+        {"BMP Files (*.bmp)", "bmp"},
+        {"ICO Files (*.ico)", "ico"},
+    }};
+    QStringList filters;
+    for (const auto& [filter, suffix] : kFormats) filters << QString::fromLatin1(filter);
+    setNameFilters(filters);
     setDefaultSuffix(QStringLiteral("gif"));
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& chosen) {
+        for (const auto& [filter, suffix] : kFormats) {
+            if (chosen == QLatin1String(filter)) setDefaultSuffix(QString::fromLatin1(suffix));
+        }
+    });
     selectFile(defaultName);
     ShowWholeNamesAndSizes(*this);
 

@@ -50,8 +50,8 @@ void CTarnwickApp::CarryOutAfterShow(CMainFrame& frame, const CommandLine& comma
 int CTarnwickApp::Run(int argc, char** argv) {
     // Help and version need no display, so they are answered before Qt starts.
     // The arguments as the system gave them: paths are bytes here.
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (const std::optional<CommandLine::Action> early = HelpOrVersion(args)) {
+    if (const std::optional<CommandLine::Action> early =
+            HelpOrVersion(std::vector<std::string>(argv + 1, argv + argc))) {
         if (*early == CommandLine::Action::ShowUsage)
             std::fputs(UsageText(), stdout);
         else
@@ -65,7 +65,9 @@ int CTarnwickApp::Run(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setWindowIcon(ProgramIcon());
 
-    const CommandLine commandLine = ParseCommandLine(args);
+    // Qt took its own switches (-style, -platform, -reverse, ...) out of argv.
+    const CommandLine commandLine =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (commandLine.action == CommandLine::Action::UsageError) {
         std::fprintf(stderr, "Tarnwick: unknown option \"%s\"\n%s",
                      commandLine.unknownSwitch.c_str(), UsageText());

@@ -105,7 +105,7 @@ TEST(CollectSelectionTest, CancelAndOverflowLeaveTheListEmpty) {
         RecordingShell shell;
         shell.browseAnswers.push_back(c.answer);
         BrowseList list;
-        CBrowseDialog(shell).CollectSelection(list);
+        EXPECT_EQ(CBrowseDialog(shell).CollectSelection(list), c.answer.has_value()) << c.what;
         EXPECT_TRUE(list.empty()) << c.what;
         EXPECT_EQ(shell.Messages(), c.messages) << c.what;
     }

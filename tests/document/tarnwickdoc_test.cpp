@@ -204,13 +204,30 @@ TEST(TarnwickDocTest, BrowsesGivenFilesWithoutTheDialog) {
     EXPECT_EQ(w.doc.GetBrowseCount(), 0);
 }
 
-TEST(TarnwickDocTest, CancelOrOverflowEndsBrowsingAndKeepsTheMap) {
+// Cancel in the Browse dialog changes nothing: the list, the position in it
+// and the commands that walk it stay.
+TEST(TarnwickDocTest, CancelKeepsTheBrowseList) {
+    World w;
+    w.Browse({"a.pud", "b.pud", "c.pud"});
+    w.doc.OnNavigateNext();
+    const uint32_t generation = w.doc.BrowseListGeneration();
+    w.shell.Take();
+    w.shell.browseAnswers.push_back(std::nullopt);
+    w.doc.OnBrowse();
+    EXPECT_EQ(w.shell.Take(), (Calls{"browse dialog"}));
+    EXPECT_EQ(w.doc.GetBrowseCount(), 3);
+    EXPECT_EQ(w.doc.BrowseListGeneration(), generation);
+    EXPECT_EQ(w.doc.BrowsingPaneText(), "Browsing 2 of 3");
+    EXPECT_TRUE(w.doc.CanNavigateNext() && w.doc.CanNavigatePrevious());
+    EXPECT_EQ(w.doc.GetTitle(), "b.pud");
+}
+
+TEST(TarnwickDocTest, OverflowOrNoFilesEndsBrowsingAndKeepsTheMap) {
     const struct {
         const char* what;
         std::optional<BrowseSelection> answer;
         Calls calls;
     } cases[] = {
-        {"cancel", std::nullopt, {"browse dialog"}},
         {"overflow",
          BrowseSelection{"/maps", {std::string(kBrowseNameCapacity, 'n')}},
          {"browse dialog", std::string("message ") + kMsgTooManyFiles}},

@@ -55,6 +55,10 @@ quiet desktop-file-validate "$root/share/applications/$app.desktop"
 out=$(appstreamcli validate --no-net --no-color "$root/share/metainfo/$app.metainfo.xml" 2>&1) ||
     fail "appstreamcli: $out"
 if grep -E '^[WE]:' <<<"$out"; then fail "appstreamcli warns: $out"; fi
+# Released under the MIT licence, and saying so where a package manager looks.
+grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo names no MIT project licence"
+grep -qx 'License: MIT' "$root/share/doc/tarnwick/copyright" || fail "the copyright file names no MIT licence"
 for page in tarnwick tarnwick-cli; do
     gzip -dc "$root/share/man/man1/$page.1.gz" >"$scratch/$page.1"
     quiet groff -ww -z -man "$scratch/$page.1"

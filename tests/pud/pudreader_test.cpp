@@ -380,6 +380,41 @@ PudMap ReadThroughPipe(const Bytes& bytes, std::vector<std::string>& messages) {
     return map;
 }
 
+// A file whose writer has not finished yet ends inside a section: it still
+// reads, and says it was cut short, from memory and from a file alike. Stray
+// bytes after the last whole section are no such sign.
+TEST(PudReader, TellsAFileCutShortInsideASection) {
+    const Bytes whole =
+        PudBuilder().Description("Whole").Dim(4, 4).Tiles(std::vector<uint16_t>(16, 0x50)).bytes();
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool cutShort;
+    } cases[] = {
+        {"whole", whole, false},
+        {"last byte missing", Bytes(whole.begin(), whole.end() - 1), true},
+        {"only a section's header", Bytes(whole.begin(), whole.end() - 32), true},
+        {"stray bytes after the end",
+         PudBuilder()
+             .Description("Whole")
+             .Dim(4, 4)
+             .Tiles(std::vector<uint16_t>(16, 0x50))
+             .Raw(Bytes(5, 'D'))
+             .bytes(),
+         false},
+    };
+    for (const auto& c : cases) {
+        const Loaded fromMemory = Load(c.bytes);
+        ASSERT_TRUE(fromMemory.ok) << c.what;
+        EXPECT_EQ(fromMemory.map.cutShort, c.cutShort) << c.what;
+        const TempFile file(c.bytes);
+        PudMap fromFile;
+        RecordingSink sink;
+        ASSERT_TRUE(fromFile.Read(file.path(), sink)) << c.what;
+        EXPECT_EQ(fromFile.cutShort, c.cutShort) << c.what;
+    }
+}
+
 TEST(PudReader, ReadsFilesAndPipesLikeMemory) {
     Bytes tiles(40000, 0x70);
     const Bytes layouts[] = {

@@ -146,6 +146,15 @@ TEST_F(LaunchTest, HelpVersionMistakesAndMissingFilesAnswerOnTheTerminal) {
     EXPECT_FALSE(fs::exists(Path("out.pdf").toStdString()));
 }
 
+// Qt's own switches are Qt's: taken, not refused as unknown.
+TEST_F(LaunchTest, QtSwitchesAreAccepted) {
+    const Outcome outcome =
+        Run({"-style", "fusion", "-reverse", "-platform", "offscreen", "-p", map}, Path("qt.pdf"));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_FALSE(outcome.err.contains("unknown option")) << outcome.err.toStdString();
+    EXPECT_TRUE(fs::exists(Path("qt.pdf").toStdString()));
+}
+
 TEST_F(LaunchTest, UnregisterRemovesTheRegistrationAndSaysSo) {
     const DesktopLocations where(dir.Path() / "data");
     const fs::path profile = dir.Path() / "config/tarnwick/tarnwick.ini";

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -18,7 +21,9 @@
 
 #include "shell/commandtable.h"
 #include "shell/framesplitter.h"
+#include "shell/maplistpanel.h"
 #include "shell/pudmapview.h"
+#include "shell/starthint.h"
 #include "shelltestsupport.h"
 
 namespace tarnwick {
@@ -85,9 +90,10 @@ TEST_F(MainFrameTest, StartsEmptyWithOnlyTheAlwaysAvailableCommands) {
     EXPECT_EQ(frame.windowTitle(), "Untitled - Tarnwick");
     EXPECT_EQ(frame.StatusText(), "Ready");
     EXPECT_EQ(frame.BrowsingPaneText(), "");
-    EXPECT_EQ(frame.Splitter().TextColumnWidth(), 0);
-    EXPECT_EQ(frame.Splitter().MapColumnWidth(),
-              frame.Splitter().width() - frame.Splitter().handleWidth());
+    // The report is open beside the picture's square and takes the rest.
+    EXPECT_EQ(frame.Splitter().MapColumnWidth(), frame.MapView().height());
+    EXPECT_EQ(frame.Splitter().TextColumnWidth(),
+              frame.Splitter().width() - frame.Splitter().handleWidth() - frame.MapView().height());
     EXPECT_EQ(frame.MapSizePaneText(), frame.MapView().MapSizePaneText());
 
     for (uint16_t id : std::initializer_list<uint16_t>{
@@ -274,11 +280,12 @@ TEST_F(MainFrameTest, FailingFileInTheListKeepsTheMapAndMovesOn) {
     Key(Qt::Key_Right);
     EXPECT_EQ(frame.windowTitle(), "c.PUD - Tarnwick");
 
-    // Cancelling a new Browse ends browsing and keeps the map.
+    // Cancelling a new Browse keeps the browsing, its list and the map.
     dialogs.browseAnswers.push_back(std::nullopt);
     Key(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(frame.BrowsingPaneText(), "");
-    EXPECT_FALSE(Enabled(ID_NAVIGATE_PREVIOUS));
+    EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 3 of 3");
+    EXPECT_TRUE(Enabled(ID_NAVIGATE_PREVIOUS));
+    EXPECT_TRUE(frame.MapList().isVisible());
     EXPECT_EQ(frame.windowTitle(), "c.PUD - Tarnwick");
 }
 
@@ -337,10 +344,17 @@ TEST_F(MainFrameTest, SplitterMapColumnKeepsItsWidth) {
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     CFrameSplitter& splitter = frame.Splitter();
-    // Closed at first, whatever the size.
-    frame.resize(1100, 700);
-    QApplication::processEvents();
-    EXPECT_EQ(splitter.TextColumnWidth(), 0);
+    // Until the bar is placed the map column is the picture's square and the
+    // report takes the rest, whatever the size; a tall narrow window leaves
+    // the report a third.
+    for (const QSize size : {QSize(1100, 700), QSize(700, 900)}) {
+        frame.resize(size);
+        QApplication::processEvents();
+        const int available = splitter.width() - splitter.handleWidth();
+        EXPECT_EQ(splitter.MapColumnWidth(), std::min(splitter.height(), available * 2 / 3));
+        EXPECT_EQ(splitter.MapColumnWidth() + splitter.TextColumnWidth(), available);
+        EXPECT_FALSE(splitter.PlacedMapColumnWidth());
+    }
 
     splitter.SetMapColumnWidth(500);
     struct Step {
@@ -371,6 +385,107 @@ TEST_F(MainFrameTest, SplitterMapColumnKeepsItsWidth) {
     frame.resize(1100, 700);
     QApplication::processEvents();
     EXPECT_EQ(splitter.MapColumnWidth(), 300);
+}
+
+// The bar the user placed is where the next start puts it; a bar never
+// placed is not written down, so the next start is beside the square again.
+TEST_F(MainFrameTest, ThePlacedSplitIsKeptForTheNextStart) {
+    const auto started = [&](FrameUnderTest& run) {
+        run.frame->resize(1000, 700);
+        run.frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(run.frame.get()));
+        QApplication::processEvents();
+        return run.frame->Splitter().MapColumnWidth();
+    };
+    const int square = started(ut);
+    frame.close();
+    FrameUnderTest second{dir};
+    EXPECT_EQ(started(second), square);
+    second.frame->Splitter().SetMapColumnWidth(400);
+    second.frame->close();
+
+    FrameUnderTest third{dir};
+    EXPECT_EQ(started(third), 400);
+    EXPECT_EQ(third.frame->Splitter().TextColumnWidth(),
+              third.frame->Splitter().width() - third.frame->Splitter().handleWidth() - 400);
+}
+
+// With no map the picture's pane says how to begin and lists the recent maps
+// as links that open them.
+TEST_F(MainFrameTest, EmptyWindowSaysHowToBeginAndLinksTheRecentMaps) {
+    const std::string first = dir.Write("first.pud", SmallMap({}, "First"));
+    const std::string second = dir.Write("second.pud", SmallMap({}, "Second"));
+    frame.resize(900, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    CStartHint& hint = frame.StartHint();
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_TRUE(hint.text().contains(
+        "Open a map (Ctrl+O), browse a folder (Ctrl+B), or drop maps or a folder here"));
+    EXPECT_TRUE(hint.LinkedNames().isEmpty());
+    // In the middle of the pane, inside it.
+    const QRect pane = frame.MapView().rect();
+    EXPECT_TRUE(pane.contains(hint.geometry()));
+    EXPECT_NEAR(hint.geometry().center().x(), pane.center().x(), 1);
+    EXPECT_NEAR(hint.geometry().center().y(), pane.center().y(), 1);
+
+    ASSERT_EQ(frame.OpenPath(first), OpenOutcome::Loaded);
+    EXPECT_FALSE(hint.isVisible());
+    ASSERT_EQ(frame.OpenPath(second), OpenOutcome::Loaded);
+
+    // The next start: newest first, and a link opens its map.
+    frame.close();
+    FrameUnderTest next{dir};
+    next.frame->resize(900, 600);
+    next.frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(next.frame.get()));
+    CStartHint& nextHint = next.frame->StartHint();
+    EXPECT_EQ(nextHint.LinkedNames(), (QStringList{"second.pud", "first.pud"}));
+    emit nextHint.linkActivated(QStringLiteral("1"));
+    ASSERT_NE(next.frame->Document().GetMap(), nullptr);
+    EXPECT_EQ(next.frame->Document().GetMap()->description, "First");
+    EXPECT_FALSE(nextHint.isVisible());
+}
+
+// A browse list shows below the picture in a third of the height, and can
+// never take the picture's pane below half.
+TEST_F(MainFrameTest, MapListTakesAThirdOfTheHeightAndNeverHalf) {
+    frame.resize(1000, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    BrowseThree();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.MapList().isVisible());
+    const auto shared = [&] { return frame.MapView().height() + frame.MapList().height(); };
+    EXPECT_NEAR(frame.MapList().height(), shared() / 3, 12);
+    EXPECT_GE(frame.MapView().height(), shared() / 2);
+
+    // Dragged up as far as it goes, the list stops at half.
+    frame.resizeDocks({&frame.MapList()}, {shared() * 9 / 10}, Qt::Vertical);
+    QApplication::processEvents();
+    EXPECT_GE(frame.MapView().height() + 1, shared() / 2);
+}
+
+// A small window (480 x 360) keeps every status pane it shows apart and whole;
+// the least needed ones give way first.
+TEST_F(MainFrameTest, StatusPanesDoNotOverlapInASmallWindow) {
+    BrowseThree();
+    for (const QSize size : {QSize(480, 360), QSize(1000, 700), QSize(480, 360)}) {
+        frame.resize(size);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        QApplication::processEvents();
+        EXPECT_EQ(test::StatusPaneFault(*frame.statusBar()), "") << size.width();
+        EXPECT_EQ(frame.BrowsingPaneText(), "Browsing 1 of 3");
+    }
+    const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::all_of(panes.begin(), panes.end(), [](QLabel* pane) {
+        return pane->text() != "Browsing 1 of 3" || pane->isVisible();
+    }));
+    frame.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        std::all_of(panes.begin(), panes.end(), [](QLabel* pane) { return pane->isVisible(); }));
 }
 
 TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
@@ -409,9 +524,10 @@ TEST_F(MainFrameTest, ToolbarStatusBarAndSplitCommands) {
         QTest::keyClick(&splitter, step.key, step.modifiers);
         EXPECT_EQ(splitter.MapColumnWidth(), step.width) << step.key;
     }
-    QTest::keyClick(&splitter, Qt::Key_Escape);  // the bar goes back: report closed
+    QTest::keyClick(&splitter, Qt::Key_Escape);  // the bar goes back beside the square
     EXPECT_FALSE(splitter.IsTracking());
-    EXPECT_EQ(splitter.TextColumnWidth(), 0);
+    EXPECT_EQ(splitter.MapColumnWidth(), square);
+    EXPECT_FALSE(splitter.PlacedMapColumnWidth());
 
     ASSERT_TRUE(frame.RunCommand(ID_WINDOW_SPLIT));
     QTest::keyClick(&splitter, Qt::Key_Left);
@@ -485,8 +601,12 @@ TEST_F(MainFrameTest, ChangedMapFileIsReadAgainAndAHalfWrittenOneWaits) {
     EXPECT_TRUE(shows("Third"));
 
     const test::Bytes whole = SmallMap({}, "Fourth");
-    // Caught emptied, before the new bytes arrive.
+    // Caught emptied, before the new bytes arrive; then with half of them,
+    // the writer stalled for longer than the settle time.
     dir.Write("edit.pud", test::Bytes{});
+    QTest::qWait(1000);
+    EXPECT_EQ(frame.Document().GetMap()->description, "Third");
+    dir.Write("edit.pud", test::Bytes(whole.begin(), whole.begin() + whole.size() / 2));
     QTest::qWait(1000);
     EXPECT_EQ(frame.Document().GetMap()->description, "Third");
     EXPECT_TRUE(dialogs.messages.empty());

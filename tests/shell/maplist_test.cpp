@@ -132,7 +132,10 @@ TEST_F(MapListTest, ListsTheBrowseSetWithItsFiguresAndMarksFailedFiles) {
     EXPECT_EQ(headers, (QStringList{"Name", "Dimensions", "Players", "Terrain", "Gold", "Oil",
                                     "Description"}));
     const QModelIndex broken = RowNamed(QStringLiteral("broken.pud"));
-    EXPECT_EQ(broken.data(Qt::ToolTipRole).toString(), "Not a Warcraft II PUD file");
+    // The name cell's tip gives the whole name too; the others only the reason.
+    EXPECT_EQ(broken.data(Qt::ToolTipRole).toString(), "broken.pud\nNot a Warcraft II PUD file");
+    EXPECT_EQ(broken.siblingAtColumn(MapListModel::Gold).data(Qt::ToolTipRole).toString(),
+              "Not a Warcraft II PUD file");
     EXPECT_FALSE(broken.data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(RowNamed(QStringLiteral("alpha.pud")).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(panel.StatusLine().text(), "5 of 5 maps shown");
@@ -176,19 +179,26 @@ TEST_F(MapListTest, SortingSetsTheOrderOfNavigation) {
     } cases[] = {
         {MapListModel::Name,
          Qt::DescendingOrder,
-         {"kappa.pud", "gamma.pud", "broken.pud", "Beta.pud", "alpha.pud"}},
+         {"kappa.pud", "gamma.pud", "Beta.pud", "alpha.pud", "broken.pud"}},
         {MapListModel::Gold,
          Qt::DescendingOrder,
          {"gamma.pud", "kappa.pud", "alpha.pud", "Beta.pud", "broken.pud"}},
         {MapListModel::Dimensions,
          Qt::AscendingOrder,
-         {"broken.pud", "alpha.pud", "Beta.pud", "kappa.pud", "gamma.pud"}},
+         {"alpha.pud", "Beta.pud", "kappa.pud", "gamma.pud", "broken.pud"}},
         {MapListModel::Players,
          Qt::DescendingOrder,
          {"Beta.pud", "alpha.pud", "gamma.pud", "kappa.pud", "broken.pud"}},
         {MapListModel::Description,
          Qt::AscendingOrder,
-         {"broken.pud", "kappa.pud", "gamma.pud", "Beta.pud", "alpha.pud"}},
+         {"kappa.pud", "gamma.pud", "Beta.pud", "alpha.pud", "broken.pud"}},
+        // A map that does not read goes last whichever way a column is sorted.
+        {MapListModel::Name,
+         Qt::AscendingOrder,
+         {"alpha.pud", "Beta.pud", "gamma.pud", "kappa.pud", "broken.pud"}},
+        {MapListModel::Gold,
+         Qt::AscendingOrder,
+         {"Beta.pud", "alpha.pud", "kappa.pud", "gamma.pud", "broken.pud"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
@@ -255,6 +265,53 @@ TEST_F(MapListTest, FiltersNarrowTheListAndTheNavigation) {
         frame.RunCommand(ID_NAVIGATE_FIRST);
         EXPECT_EQ(CurrentRowName(), c.names.front());
     }
+}
+
+// Enter in the size or player filter confirms the filter and nothing else: the
+// map shown and the "Browsing" pane stay as the list has them.
+TEST_F(MapListTest, EnterInTheSizeOrPlayerFilterOnlyChoosesTheFilter) {
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (QComboBox* filter : {&panel.SizeFilter(), &panel.PlayersFilter()}) {
+        // 64 x 64 or 2 players: more than one map passes, so Next would move.
+        filter->setFocus();
+        QTest::keyClick(filter, Qt::Key_Down);
+        QTest::keyClick(filter, Qt::Key_Down);
+        Settle();
+        ASSERT_GT(panel.Table().model()->rowCount(), 1);
+        const QString shown = ShownMap();
+        const QString pane = frame.BrowsingPaneText();
+        QTest::keyClick(filter, Qt::Key_Return);
+        QTest::keyClick(filter, Qt::Key_Enter, Qt::KeypadModifier);
+        Settle();
+        EXPECT_EQ(ShownMap(), shown);
+        EXPECT_EQ(frame.BrowsingPaneText(), pane);
+        EXPECT_EQ(filter->currentIndex(), 2);
+        filter->setCurrentIndex(0);
+    }
+}
+
+// The Name column fits its names up to a limit; a longer one is shortened in
+// the middle, with the whole name in the row's tip.
+TEST_F(MapListTest, NameColumnFitsTheNamesAndElidesLongOnesInTheMiddle) {
+    QTableView& table = panel.Table();
+    const int name = table.columnWidth(MapListModel::Name);
+    EXPECT_GE(name, table.fontMetrics().horizontalAdvance(QStringLiteral("broken.pud")));
+    EXPECT_LT(name, table.fontMetrics().averageCharWidth() * 30);
+    EXPECT_EQ(table.textElideMode(), Qt::ElideMiddle);
+    EXPECT_EQ(RowNamed("gamma.pud").data(Qt::ToolTipRole).toString(), "gamma.pud");
+
+    const std::string longName(120, 'w');
+    dir.Write(longName + ".pud", MapBytes(kMaps[0]));
+    ut.dialogs->browseAnswers.push_back(
+        BrowseSelection{dir.Path().string(), {longName + ".pud", "alpha.pud"}});
+    frame.RunCommand(ID_FILE_BROWSE);
+    Settle();
+    const int capped = table.columnWidth(MapListModel::Name);
+    EXPECT_LE(capped, table.fontMetrics().averageCharWidth() * 36);
+    EXPECT_LT(capped, table.fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
+    EXPECT_EQ(RowNamed(QString::fromStdString(longName + ".pud")).data(Qt::ToolTipRole).toString(),
+              QString::fromStdString(longName + ".pud"));
 }
 
 TEST_F(MapListTest, ChoosingARowGoesToThatMap) {

@@ -34,24 +34,34 @@ protected:
     }
 };
 
-TEST_F(MapViewTest, PictureIsTheLargestSquareAtTheTopLeft) {
+// The picture sits in the middle of its pane, on the window's own background
+// rather than on a white band.
+TEST_F(MapViewTest, PictureIsTheLargestSquareInTheMiddleOfThePane) {
     Load(SmallMap());
     struct Case {
         int width, height, side;
+        QPoint origin;
     };
-    for (const Case& c : {Case{640, 480, 480}, Case{300, 700, 300}}) {
+    for (const Case& c : {Case{640, 480, 480, {80, 0}}, Case{300, 700, 300, {0, 200}}}) {
         const QImage shot = Shot(c.width, c.height);
         EXPECT_EQ(view.MapSizePaneText(), QString::asprintf("Map Size: %dx%d", c.side, c.side));
-        const QRgb background = view.palette().color(QPalette::Base).rgb();
-        EXPECT_NE(shot.pixel(c.side - 1, c.side - 1), background);
-        const QPoint outside = c.width > c.side ? QPoint(c.side, 0) : QPoint(0, c.side);
-        EXPECT_EQ(shot.pixel(outside), background);
+        EXPECT_EQ(view.PictureOrigin(), c.origin);
+        const QRgb background = view.palette().color(QPalette::Window).rgb();
+        const QPoint last = c.origin + QPoint(c.side - 1, c.side - 1);
+        EXPECT_NE(shot.pixel(c.origin), background);
+        EXPECT_NE(shot.pixel(last), background);
+        // Both bands beside the picture.
+        const QPoint before =
+            c.width > c.side ? QPoint(c.origin.x() - 1, 0) : QPoint(0, c.origin.y() - 1);
+        const QPoint after = c.width > c.side ? QPoint(last.x() + 1, 0) : QPoint(0, last.y() + 1);
+        EXPECT_EQ(shot.pixel(before), background);
+        EXPECT_EQ(shot.pixel(after), background);
     }
 }
 
 TEST_F(MapViewTest, EmptyViewShowsBackgroundAndReady) {
     const QImage shot = Shot(200, 100);
-    EXPECT_EQ(shot.pixel(50, 50), view.palette().color(QPalette::Base).rgb());
+    EXPECT_EQ(shot.pixel(50, 50), view.palette().color(QPalette::Window).rgb());
     EXPECT_EQ(view.HoverTextAt(QPoint(50, 50)), "Ready");
 }
 
@@ -64,7 +74,9 @@ TEST_F(MapViewTest, HoverReadOutAtKnownPixels) {
         {7, 7, 0x5D, 15, 0},       // oil patch, 0: pixels 70..89, under the second mine
         {20, 20, 0x5D, 15, 1000},  // oil patch, 2,500,000
     }));
+    // Taller than wide: the picture stands 40 pixels down, in the middle.
     Shot(320, 400);
+    ASSERT_EQ(view.PictureOrigin(), QPoint(0, 40));
     QSignalSpy status(&view, &CPudMapView::statusTextChanged);
     struct Probe {
         int x, y;
@@ -76,11 +88,12 @@ TEST_F(MapViewTest, HoverReadOutAtKnownPixels) {
         {60, 60, "Gold Mine: 2,500", true},   // both mines: the first listed wins
         {75, 75, "Gold Mine: 2,500", true},   // mine over oil patch: the mine
         {85, 85, "Oil Patch: 0,000", true},  {205, 205, "Oil Patch: 2500,000", true},
-        {150, 150, "Ready", false},          {330, 10, "Ready", false},  // right of the picture
+        {150, 150, "Ready", false},          {10, -20, "Ready", false},  // above the picture
     };
     for (const Probe& p : probes) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), view.mapToGlobal(QPointF(p.x, p.y)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        const QPointF at(p.x, p.y + 40);
+        QMouseEvent move(QEvent::MouseMove, at, view.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&view, &move);
         ASSERT_FALSE(status.isEmpty());
         EXPECT_EQ(status.takeLast().at(0).toString(), p.text) << p.x << "," << p.y;
@@ -97,7 +110,8 @@ TEST_F(MapViewTest, FrameStatusPaneFollowsTheHoverReadOut) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     CPudMapView& inFrame = frame.MapView();
     inFrame.repaint();
-    const QPoint at(inFrame.PictureSide() * 55 / 320, inFrame.PictureSide() * 55 / 320);
+    const QPoint at = inFrame.PictureOrigin() +
+                      QPoint(inFrame.PictureSide() * 55 / 320, inFrame.PictureSide() * 55 / 320);
     QTest::mouseMove(&inFrame, at);
     QMouseEvent move(QEvent::MouseMove, QPointF(at), inFrame.mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);

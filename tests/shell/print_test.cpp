@@ -7,9 +7,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "mappicture/maprenderer.h"
 #include "printtestsupport.h"
@@ -291,6 +293,35 @@ TEST_F(PrintToPdfTest, GreyPrinterGetsThePrintGreys) {
 }
 
 // The summary has the same size on paper whatever the printer's resolution.
+// The printed picture is stored as its pixels are: a JPEG would smear a few
+// flat colours into hundreds.
+TEST(PrintToPdf, PictureIsStoredLosslessly) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdfimages").isEmpty())
+        << "pdfimages (poppler-utils) is not installed";
+    TempDir dir;
+    test::FrameUnderTest ut{dir};
+    ASSERT_EQ(ut.frame->OpenPath(dir.Write("print.pud", test::LargeMap())), OpenOutcome::Loaded);
+    const std::string pdf = (dir.Path() / "page.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setResolution(300);
+    ASSERT_TRUE(PrintMapOnPrinter(printer, ut.frame->MapView(), false));
+
+    const std::vector<test::PdfPicture> pictures = test::PdfPictures(pdf);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].encoding, "image");
+    const QImage image = pictures[0].image.convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(image.width(), 500);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        colours.insert(row, row + image.width());
+    }
+    // Ground, two mines, an oil patch and a start: a handful of palette colours.
+    EXPECT_LE(colours.size(), 16u);
+}
+
 TEST(PrintToPdf, TextHasTheSameHeightOnPaperAtAnyResolution) {
     ASSERT_TRUE(test::HavePdfTools()) << "poppler-utils are needed (scripts/deps.sh)";
     TempDir dir;
@@ -375,15 +406,24 @@ TEST(PrintCommand, PrintsOnThePrinterChosenInTheDialog) {
     printer.setOutputFileName({});
 }
 
+// Without a printer installed the shared printer writes PDF; the dialog
+// still sets its paper, and says nothing on standard error about it.
 TEST(PrintCommand, SetupWorksOnThePrinterThatPrintAndPreviewUse) {
     test::EnsureApplication();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     QPrinter* set = nullptr;
     WithDialog<QPageSetupDialog>([] { OnFilePrintSetup(nullptr); },
                                  [&](QPageSetupDialog& dialog) {
                                      set = dialog.printer();
                                      dialog.reject();
                                  });
+    qInstallMessageHandler(previous);
     EXPECT_EQ(set, &SharedPrinter());
+    for (const QString& warning : warnings)
+        EXPECT_FALSE(warning.contains("QPageSetupDialog")) << warning;
 }
 
 TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
@@ -391,6 +431,7 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
     test::FrameUnderTest ut{dir};
     CMainFrame& frame = *ut.frame;
     ASSERT_EQ(frame.OpenPath(dir.Write("print.pud", test::SmallMap())), OpenOutcome::Loaded);
+    frame.resize(1000, 800);
     QPrinter& printer = SharedPrinter();
     const QPrinter::ColorMode oldMode = printer.colorMode();
     printer.setColorMode(QPrinter::GrayScale);
@@ -400,6 +441,8 @@ TEST(PrintPreview, UsesThePreviewGreysAndKeepsItsPageCount) {
     for (int round = 0; round < 2; ++round) {
         WithPreview(frame.MapView(), [&](QPrintPreviewWidget& pages) {
             modes.push_back(pages.viewMode());
+            EXPECT_EQ(pages.zoomMode(), QPrintPreviewWidget::FitInView);
+            EXPECT_GE(pages.window()->width(), frame.width() * 3 / 4);
             scheme = frame.MapView().MarkerScheme();
             pages.setFacingPagesViewMode();
         });

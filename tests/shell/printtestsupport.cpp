@@ -92,6 +92,27 @@ std::optional<double> PdfWordHeight(const std::string& pdf, const QString& word)
     return std::nullopt;
 }
 
+std::vector<PdfPicture> PdfPictures(const std::string& pdf) {
+    QByteArray list;
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("picture");
+    if (!RunTool("pdfimages", {"-list", QString::fromStdString(pdf)}, &list) ||
+        !RunTool("pdfimages", {"-png", QString::fromStdString(pdf), prefix})) {
+        return {};
+    }
+    // page num type width height color comp bpc enc ...; two heading lines.
+    std::vector<PdfPicture> pictures;
+    const QStringList lines = QString::fromUtf8(list).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(' ');
+        if (fields.size() < 9 || fields[2] != QLatin1String("image")) continue;
+        const QString file =
+            prefix + QStringLiteral("-%1.png").arg(fields[1].toInt(), 3, 10, QLatin1Char('0'));
+        pictures.push_back({fields[8], QImage(file)});
+    }
+    return pictures;
+}
+
 QString Simplified(const std::string& line) {
     return QString::fromStdString(line).simplified();
 }

@@ -25,6 +25,15 @@ QString PdfText(const std::string& pdf);
 // Height in points of the first word `word` of `pdf` as pdftotext -bbox
 // measures it; nullopt when there is none or the tool fails.
 std::optional<double> PdfWordHeight(const std::string& pdf, const QString& word);
+// The pictures stored in `pdf` as pdfimages extracts them, each with the
+// encoding pdfimages -list names ("image" for a lossless one, "jpeg", ...).
+// Empty when the tool fails.
+struct PdfPicture {
+    QString encoding;
+    QImage image;
+};
+std::vector<PdfPicture> PdfPictures(const std::string& pdf);
+
 // `line` with every run of blanks cut to one blank.
 QString Simplified(const std::string& line);
 

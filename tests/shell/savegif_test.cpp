@@ -34,8 +34,18 @@ TEST(SaveGifDialog, OffersSixSizesAndRemembersTheChoiceWithinTheRun) {
     {
         CSaveGifDialog dialog(nullptr, QStringLiteral("MAP01.gif"));
         EXPECT_EQ(dialog.windowTitle(), "Save GIF File");
-        EXPECT_EQ(dialog.nameFilters(), QStringList{"GIF Files (*.gif)"});
+        // GIF first, then the other formats the command writes by the name's ending.
+        EXPECT_EQ(dialog.nameFilters(),
+                  (QStringList{"GIF Files (*.gif)", "PNG Files (*.png)", "PCX Files (*.pcx)",
+                               "BMP Files (*.bmp)", "ICO Files (*.ico)"}));
         EXPECT_EQ(dialog.defaultSuffix(), "gif");
+        for (const char* suffix : {"png", "pcx", "bmp", "ico", "gif"}) {
+            const QString filter =
+                dialog.nameFilters().filter(QStringLiteral("*.") + suffix).front();
+            dialog.selectNameFilter(filter);
+            emit dialog.filterSelected(filter);
+            EXPECT_EQ(dialog.defaultSuffix(), suffix);
+        }
         const char* labels[] = {"128x128", "256x256",   "512x512",
                                 "768x768", "1024x1024", "Screen Size"};
         for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog.SizeButton(i)->text(), labels[i]);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QStatusBar>
 #include <QTest>
 
 #include "shell/mainframe.h"
@@ -38,6 +39,20 @@ TEST(ScaledDisplay, ScreenSizePictureHasTheSideTheScreenShows) {
     ut.dialogs->saveGifAnswers.push_back(path);
     ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
     EXPECT_EQ(QImageReader(QString::fromStdString(path)).size(), QSize(2 * logical, 2 * logical));
+}
+
+// 480 x 360 at scale 2: fonts twice as many pixels, the panes still apart.
+TEST(ScaledDisplay, StatusPanesDoNotOverlapInASmallWindow) {
+    test::TempDir dir;
+    test::FrameUnderTest ut{dir};
+    CMainFrame& frame = *ut.frame;
+    frame.resize(480, 360);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_EQ(frame.devicePixelRatioF(), 2.0);
+    ASSERT_EQ(frame.OpenPath(dir.Write("level.pud", test::SmallMap())), OpenOutcome::Loaded);
+    QApplication::processEvents();
+    EXPECT_EQ(test::StatusPaneFault(*frame.statusBar()), "");
 }
 
 }  // namespace

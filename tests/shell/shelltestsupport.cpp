@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QWidget>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -18,6 +19,24 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     // Lives until the program ends.
     new QApplication(argc, argv);
+}
+
+QString StatusPaneFault(const QWidget& statusBar) {
+    std::vector<const QWidget*> panes;
+    for (const QWidget* child : statusBar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) panes.push_back(child);
+    }
+    for (size_t i = 0; i < panes.size(); ++i) {
+        const QRect a = panes[i]->geometry();
+        if (!statusBar.rect().contains(a)) {
+            return QStringLiteral("a pane (%1) reaches outside the bar")
+                .arg(panes[i]->metaObject()->className());
+        }
+        for (size_t j = i + 1; j < panes.size(); ++j) {
+            if (a.intersects(panes[j]->geometry())) return QStringLiteral("two panes overlap");
+        }
+    }
+    return {};
 }
 
 Bytes SmallMap(std::initializer_list<PudBuilder::Record> units, const std::string& description) {

@@ -51,6 +51,10 @@ public:
     void ShowAbout(QWidget*) override { ++aboutCalls; }
 };
 
+// What is wrong with the layout of the status bar's panes: a visible pane
+// that reaches outside the bar or over another one. Empty when nothing is.
+QString StatusPaneFault(const QWidget& statusBar);
+
 // A main window on scripted dialogs with its profile in `dir`.
 struct FrameUnderTest {
     explicit FrameUnderTest(const TempDir& dir);

@@ -89,6 +89,14 @@ TEST(ShellDialogs, AreSetUpAsTheCommandsNeedThem) {
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), "Tarnwick version 1.2");
     EXPECT_EQ(version->textFormat(), Qt::PlainText);
+    const auto text = [&](const char* name) {
+        auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+        return label != nullptr ? label->text() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(text("summaryText"), "A viewer and browser for Warcraft II map files (.pud).");
+    EXPECT_EQ(text("licenceText"), "Released under the MIT licence.");
+    EXPECT_TRUE(text("documentationText").contains("href=\"man:tarnwick(1)\""));
+    EXPECT_TRUE(text("qtText").startsWith(QStringLiteral("Qt ") + qVersion()));
     const QList<QPushButton*> buttons = about.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "OK");

@@ -76,7 +76,8 @@ TEST_F(TextViewTest, CopyGivesThePictureTheSummaryOrTheSelection) {
     EXPECT_TRUE(report.contains(QStringLiteral("Copy test")));
 
     const int side = frame.MapView().ShownPictureSide();
-    const QImage shown = frame.MapView().grab(QRect(0, 0, side, side)).toImage();
+    const QImage shown =
+        frame.MapView().grab(QRect(frame.MapView().PictureOrigin(), QSize(side, side))).toImage();
     ASSERT_TRUE(frame.RunCommand(ID_EDIT_COPY_PICTURE));
     EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32),
               shown.convertToFormat(QImage::Format_RGB32));
@@ -102,16 +103,33 @@ TEST_F(TextViewTest, CopyGivesThePictureTheSummaryOrTheSelection) {
     };
     const QString first = QString::fromStdString(lines[0]);
     const QString second = QString::fromStdString(lines[1]);
+    const auto goldAt = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("Total Gold:");
+    });
+    ASSERT_NE(goldAt, lines.end());
+    const int goldLine = static_cast<int>(goldAt - lines.begin());
+    const QString gold = QString::fromStdString(*goldAt);
+    const QString goldFigure = gold.section(u' ', 2, 2, QString::SectionSkipEmpty);
     const Step steps[] = {
         {[&] { QTest::keyClick(&text, Qt::Key_End, Qt::ShiftModifier); }, first},
         {[&] { QTest::keyClick(&text, Qt::Key_Down, Qt::ShiftModifier); },
          first + u'\n' + second.left(first.size())},
         {[&] { QTest::keyClick(&text, Qt::Key_Home, Qt::ShiftModifier); }, first + u'\n'},
         {[&] { QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier); }, report.chopped(1)},
+        // A double-click takes the word under the pointer: the first of the
+        // second line, or a figure with its commas.
         {[&] {
              QTest::mouseDClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, lineStart + line);
          },
-         second},
+         second.left(second.indexOf(u':'))},
+        {[&] {
+             const int at = gold.indexOf(goldFigure) + 2;
+             // Fixed pitch: every character is CharWidth() wide.
+             const QPoint point(text.CharWidth() * (at + 1) + text.CharWidth() / 2,
+                                goldLine * text.LineHeight() + text.LineHeight() / 2);
+             QTest::mouseDClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+         },
+         goldFigure},
         {[&] {
              QTest::mousePress(text.viewport(), Qt::LeftButton, Qt::NoModifier, lineStart);
              QTest::mouseMove(text.viewport(), lineStart + 2 * line);
