@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/tarnwickdoc.h"
+#include "shell/balancepanels.h"
 #include "shell/profilefile.h"
 #include "shell/recentfilelist.h"
 #include "shell/shelldialogs.h"
@@ -143,6 +144,7 @@ private:
     CPudMapView* m_mapView = nullptr;
     CPudTextView* m_textView = nullptr;
     MapListPanel* m_mapList = nullptr;
+    BalancePanels m_balancePanels;
     QToolBar* m_toolBar = nullptr;
     QMap<uint16_t, QAction*> m_actions;
     QAction* m_recentPlaceholder = nullptr;
