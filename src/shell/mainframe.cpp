@@ -103,6 +103,8 @@ CMainFrame::CMainFrame(const std::string& profilePath, std::unique_ptr<ShellDial
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    m_balancePanels = AddBalancePanels(*this, *m_viewMenu, m_actions[ID_WINDOW_SPLIT], *m_toolBar,
+                                       [this](const QString& text) { SetStatusText(text); });
     RebuildRecentFileMenu();
     SetCaption(kUntitled);
     UpdateCommandUI();
@@ -585,6 +587,7 @@ void CMainFrame::ClearTextPane() {
 void CMainFrame::InvalidateAllViews() {
     m_mapView->update();
     m_textView->Refresh();
+    m_balancePanels.ShowMap(m_doc->GetMap());
     UpdateCommandUI();
     // Every load ends here: watch the file now shown.
     if (m_fileWatcher != nullptr) {

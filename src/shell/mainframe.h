@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/tarnwickdoc.h"
+#include "shell/balancepanels.h"
 #include "shell/profilefile.h"
 #include "shell/recentfilelist.h"
 #include "shell/shelldialogs.h"
@@ -158,6 +159,7 @@ private:
     MapListPanel* m_mapList = nullptr;
     CStartHint* m_startHint = nullptr;
     bool m_mapListSized = false;  // the map list has had its first height
+    BalancePanels m_balancePanels;
     QToolBar* m_toolBar = nullptr;
     QMap<uint16_t, QAction*> m_actions;
     QAction* m_recentPlaceholder = nullptr;

@@ -134,23 +134,23 @@ TEST_F(MainFrameTest, MenusReadAsDesigned) {
                      "&Next\t...PageDown, Enter, Right", "&Previous\t...PageUp, BackSpace, Left"}));
     EXPECT_EQ(EntryTexts(MenuNamed(frame, "&View")),
               (QStringList{"&All Units\tA", "&Start Positions\tS", "-", "&Toolbar", "Status &Bar",
-                           "Map List", "S&plit window", "-",
+                           "Map List", "Balance", "Territories", "S&plit window", "-",
                            "* Tip:   See Status Bar hints for most items"}));
     EXPECT_EQ(EntryTexts(MenuNamed(frame, "&Help")), (QStringList{"&About Tarnwick..."}));
     EXPECT_FALSE(frame.Action(ID_FILE_MRU_FILE1)->isVisible());
 }
 
-TEST_F(MainFrameTest, ToolbarHoldsThirteenButtonsInOrderWithTipsAndPrompts) {
+TEST_F(MainFrameTest, ToolbarHoldsFourteenButtonsInOrderWithTipsAndPrompts) {
     frame.resize(900, 600);
     frame.show();
     QStringList layout;
     for (QAction* action : frame.ToolBar().actions()) {
         layout.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
     }
-    EXPECT_EQ(layout,
-              (QStringList{"Open PUD", "Reload PUD", "-", "Browse Directory", "First", "Previous",
-                           "Next", "Last", "-", "Start Positions", "All Units", "-",
-                           "Save GIF File", "Save PUD Info", "-", "Print PUD", "About"}));
+    EXPECT_EQ(layout, (QStringList{"Open PUD", "Reload PUD", "-", "Browse Directory", "First",
+                                   "Previous", "Next", "Last", "-", "Start Positions", "All Units",
+                                   "-", "Save GIF File", "Save PUD Info", "-", "Print PUD", "About",
+                                   "-", "Territories"}));
     for (QAction* action : frame.ToolBar().actions()) {
         if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->toolTip();
