@@ -60,12 +60,12 @@ Result<LinkTarget> FollowLinks(const std::string& path) {
     return OsError(path, ELOOP);
 }
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kSuffix = 7;  // '.' + six letters
+
 // ".name.XXXXXX", shortened so that the whole stays within the longest name a
 // directory entry may have, however long the target's own name is.
 std::string TemporaryName(const std::string& target, std::mt19937& random) {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr size_t kSuffix = 7;  // '.' + six letters
     std::string base = BaseName(target);
     const size_t room = NAME_MAX - 1 - kSuffix;
     if (base.size() > room) {
@@ -106,6 +106,15 @@ void SyncDirectory(const std::string& directory) {
 }
 
 }  // namespace
+
+bool IsTemporaryFileFor(std::string_view entry, std::string_view target) {
+    if (target.empty() || target.size() + 1 + kSuffix > NAME_MAX) return false;
+    if (entry.size() != 1 + target.size() + kSuffix || entry[0] != '.' ||
+        entry.substr(1, target.size()) != target || entry[1 + target.size()] != '.')
+        return false;
+    const std::string_view letters(kLetters, sizeof kLetters - 1);
+    return entry.find_first_not_of(letters, entry.size() - (kSuffix - 1)) == std::string_view::npos;
+}
 
 AtomicFile::~AtomicFile() {
     Discard();

@@ -70,6 +70,11 @@ private:
     std::optional<Error> failure_;
 };
 
+// True when `entry` is the name of a temporary file an AtomicFile makes for a
+// target named `target` in the same directory; a process killed outright
+// leaves such a file behind, and its program may remove it on the next run.
+bool IsTemporaryFileFor(std::string_view entry, std::string_view target);
+
 // Saves `bytes` as the whole content of `path` through an AtomicFile.
 Status SaveAtomically(const std::string& path, std::span<const uint8_t> bytes);
 Status SaveAtomically(const std::string& path, std::string_view bytes);

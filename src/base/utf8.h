@@ -17,4 +17,8 @@ void AppendUtf8(char32_t codePoint, std::string& out);
 // Only while pos < text.size().
 char32_t NextCodePoint(std::string_view text, size_t& pos);
 
+// `text` as valid UTF-8: every part that is not UTF-8 (a file name in another
+// encoding) becomes U+FFFD as NextCodePoint decodes it; valid text is kept.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace tarnwick::base

@@ -1,9 +1,15 @@
 #include "catalog/catalog.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -13,6 +19,7 @@
 #include <thread>
 
 #include "base/filetree.h"
+#include "base/oserror.h"
 #include "catalog/assets.h"
 #include "catalog/catalogfiles.h"
 #include "catalog/indexpage.h"
@@ -28,7 +35,11 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 // Raise when a map's folder would come out differently for the same bytes.
-constexpr const char* kMapFolderLayout = "map folder 1";
+constexpr const char* kMapFolderLayout = "map folder 2";
+
+// The catalogue's own files at its top, written each run.
+constexpr const char* kTopFiles[] = {"index.html", "maps.json", "catalog.css", "index.js",
+                                     "page.js"};
 
 struct TreeFile {
     std::string path;
@@ -36,11 +47,42 @@ struct TreeFile {
     std::optional<base::Error> error;
 };
 
+// A missing or unreadable operand is most likely a typing slip or a disk not
+// mounted: the run stops before it writes anything, rather than replace a
+// whole catalogue with an empty one.
+base::Status CheckOperands(const std::vector<std::string>& operands) {
+    for (const std::string& operand : operands) {
+        struct stat info {};
+        if (::stat(operand.c_str(), &info) != 0) return base::OsError(operand, errno);
+        if (!S_ISDIR(info.st_mode)) continue;
+        DIR* dir = ::opendir(operand.c_str());
+        if (dir == nullptr) return base::OsError(operand, errno);
+        ::closedir(dir);
+    }
+    return {};
+}
+
+// The file's path with the operand's links resolved, so that one file reached
+// from two operands (a folder given twice, a folder and a file in it) is
+// listed once.
+std::string RealPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) return path;
+    std::string text(real);
+    std::free(real);
+    return text;
+}
+
 // Relative paths unique across operands: with more than one folder, each path
-// starts with its folder's own name.
+// starts with its folder's own name, and a path met again (two folders of one
+// name) gets a number.
 std::vector<TreeFile> ListFiles(const std::vector<std::string>& operands) {
     std::vector<bool> isFolder;
-    for (const std::string& operand : operands) isFolder.push_back(base::IsDirectory(operand));
+    std::vector<std::string> real;
+    for (const std::string& operand : operands) {
+        isFolder.push_back(base::IsDirectory(operand));
+        real.push_back(RealPath(operand));
+    }
     std::vector<std::string> prefix(operands.size());
     if (std::count(isFolder.begin(), isFolder.end(), true) > 1) {
         for (size_t i = 0; i < operands.size(); ++i) {
@@ -51,10 +93,40 @@ std::vector<TreeFile> ListFiles(const std::vector<std::string>& operands) {
         }
     }
     std::vector<TreeFile> files;
-    for (base::FoundFile& file : base::FindFiles(operands, true, IsMapFileName))
-        files.push_back(
-            {std::move(file.path), prefix[file.operand] + file.relative, std::move(file.error)});
+    std::set<std::string> seen, relatives;
+    for (base::FoundFile& file : base::FindFiles(operands, true, IsMapFileName)) {
+        const size_t i = file.operand;
+        if (!seen.insert(isFolder[i] ? real[i] + "/" + file.relative : real[i]).second) continue;
+        std::string relative = prefix[i] + file.relative;
+        for (int n = 2; !relatives.insert(relative).second; ++n)
+            relative = prefix[i] + file.relative + " (" + std::to_string(n) + ")";
+        std::optional<base::Error> error = std::move(file.error);
+        // A file given by name is never opened either when it is no regular
+        // file: a FIFO would wait for a writer for ever.
+        struct stat info {};
+        if (!error && !isFolder[i] && ::stat(file.path.c_str(), &info) == 0 &&
+            !S_ISREG(info.st_mode))
+            error = base::NotRegularFileError(file.path, info.st_mode);
+        files.push_back({std::move(file.path), std::move(relative), std::move(error)});
+    }
     return files;
+}
+
+// The neighbours each file's page links to, guessed before the files are
+// read: every file the walk could list is taken for a map.
+std::vector<MapPageNav> GuessNavs(const std::vector<TreeFile>& files) {
+    std::vector<MapPageNav> navs(files.size());
+    MapPageLink last;
+    size_t lastIndex = files.size();
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i].error) continue;
+        const MapPageLink here{MapKey(files[i].relative), files[i].relative};
+        navs[i].previous = last;
+        if (lastIndex != files.size()) navs[lastIndex].next = here;
+        last = here;
+        lastIndex = i;
+    }
+    return navs;
 }
 
 // A folder the walk could not read, listed with the reason.
@@ -79,6 +151,16 @@ void MarkDuplicates(std::vector<CatalogRow>& rows) {
     }
 }
 
+// Empties and removes one map folder that the catalogue made, its stamp last:
+// a run killed half-way leaves a folder the next run still knows as its own.
+void RemoveMapFolder(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename() != kMapStampFile) ::unlink(it->path().c_str());
+    ::unlink((folder / kMapStampFile).c_str());
+    ::rmdir(folder.c_str());
+}
+
 // Removes the folders of maps that are no longer in the tree: only folders
 // the catalogue made (those holding its stamp), never anything else.
 void RemoveStaleFolders(const std::string& outDir, const std::set<std::string_view>& keys) {
@@ -87,10 +169,41 @@ void RemoveStaleFolders(const std::string& outDir, const std::set<std::string_vi
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (keys.count(name) != 0) continue;
-        if (!fs::exists(it->path() / kMapStampFile, error)) continue;
         std::error_code ignored;
-        fs::remove_all(it->path(), ignored);
+        if (fs::exists(it->path() / kMapStampFile, ignored)) {
+            RemoveMapFolder(it->path());
+        } else {
+            // A run killed between making a folder and marking it leaves it
+            // empty, or holding the half-written mark: nothing to lose.
+            RemoveLeftTemporaryFiles(it->path().string(), kMapFolderFiles);
+            ::rmdir(it->path().c_str());
+        }
     }
+}
+
+// Gives every page its true neighbours: a page kept from an earlier run may
+// have new ones, and a page made in this run may link to a file that turned
+// out to be no map.
+base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& rows,
+                      const std::vector<MapPageNav>& guessed) {
+    const CatalogRow* last = nullptr;
+    std::vector<MapPageNav> navs(rows.size());
+    size_t lastIndex = rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isMap) continue;
+        if (last != nullptr) {
+            navs[i].previous = {last->key, last->relativePath};
+            navs[lastIndex].next = {rows[i].key, rows[i].relativePath};
+        }
+        last = &rows[i];
+        lastIndex = i;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isMap || (rows[i].pageWritten && navs[i] == guessed[i])) continue;
+        if (base::Status linked = SetMapPageNav(outDir, rows[i].key, navs[i]); !linked)
+            return linked;
+    }
+    return {};
 }
 
 // maps.json, streamed out map by map (a large tree does not fit in memory as
@@ -141,11 +254,14 @@ base::Status WriteIndex(const std::string& outDir, const std::string& title,
 
 }  // namespace
 
-base::Status BuildCatalog(const CatalogOptions& options) {
+base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
+    if (base::Status checked = CheckOperands(options.operands); !checked) return checked.Err();
     std::vector<TreeFile> files = ListFiles(options.operands);
+    const std::vector<MapPageNav> navs = GuessNavs(files);
 
     if (base::Status made = base::MakeDirectories(options.outDir + "/maps"); !made)
         return made.Err();
+    RemoveLeftTemporaryFiles(options.outDir, kTopFiles);
 
     MapEntryContext context{options.outDir, options.mapJson, GeneratorStamp()};
     std::vector<CatalogRow> rows(files.size());
@@ -156,7 +272,7 @@ base::Status BuildCatalog(const CatalogOptions& options) {
         for (size_t i = next++; i < files.size(); i = next++) {
             base::Result<CatalogRow> row =
                 files[i].error ? Unlisted(files[i])
-                               : CatalogueMap(files[i].path, files[i].relative, context);
+                               : CatalogueMap(files[i].path, files[i].relative, navs[i], context);
             if (row) {
                 rows[i] = std::move(row).Value();
             } else {
@@ -192,23 +308,32 @@ base::Status BuildCatalog(const CatalogOptions& options) {
     std::vector<TreeFile>().swap(files);
 
     std::set<std::string_view> keys;
+    CatalogSummary summary;
     for (const CatalogRow& row : rows)
         if (row.isMap) keys.insert(row.key);
     MarkDuplicates(rows);
+    for (const CatalogRow& row : rows) {
+        summary.maps += row.isMap ? 1 : 0;
+        summary.unreadable += row.isMap ? 0 : 1;
+        summary.duplicates += row.duplicateOf.empty() ? 0 : 1;
+    }
+    if (base::Status mended = MendNavs(options.outDir, rows, navs); !mended) return mended.Err();
 
     for (const auto& [name, content] :
          {std::pair<const char*, std::string_view>{"catalog.css", assets::kCatalogCss},
           {"index.js", assets::kIndexJs},
           {"page.js", assets::kPageJs}}) {
         if (base::Status saved = SaveIfChanged(options.outDir + "/" + name, content); !saved)
-            return saved;
+            return saved.Err();
     }
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
-        return saved;
-    if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved) return saved;
+        return saved.Err();
+    if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved)
+        return saved.Err();
     // Only once the new index no longer points at them.
     RemoveStaleFolders(options.outDir, keys);
-    return {};
+    summary.indexPath = options.outDir + "/index.html";
+    return summary;
 }
 
 }  // namespace tarnwick::catalog

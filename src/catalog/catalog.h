@@ -20,13 +20,23 @@ struct CatalogOptions {
     std::function<void(size_t done, size_t total)> progress;
 };
 
+// What a run catalogued.
+struct CatalogSummary {
+    size_t maps = 0;        // pages in the index
+    size_t unreadable = 0;  // files listed with the reason they are no map
+    size_t duplicates = 0;  // maps with the same bytes as one before them
+    std::string indexPath;  // options.outDir + "/index.html"
+};
+
 // Builds or brings up to date the static site in options.outDir: a folder per
 // map under maps/, maps.json, the style sheet and scripts, and index.html,
 // written last. Each file is replaced atomically and only when its content
 // changes, so an interrupted run leaves the previous catalogue usable and a
-// rerun over an unchanged tree writes nothing. Fails, before index.html is
-// touched, when a file cannot be written.
-base::Status BuildCatalog(const CatalogOptions& options);
+// rerun over an unchanged tree writes nothing; what a killed run left behind
+// is removed. Fails, before anything is written, when an operand does not
+// exist or a folder cannot be read, and before index.html is touched, when a
+// file cannot be written.
+base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options);
 
 // Version of maps.json's layout, stated in the file.
 inline constexpr int kMapsJsonSchemaVersion = 1;

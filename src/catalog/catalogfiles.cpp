@@ -1,6 +1,10 @@
 #include "catalog/catalogfiles.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <vector>
 
 #include "base/boundedread.h"
 
@@ -16,6 +20,19 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
 base::Status SaveIfChanged(const std::string& path, std::string_view content) {
     if (const auto old = ReadSmallFile(path); old && *old == content) return {};
     return base::SaveAtomically(path, content);
+}
+
+void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* const> names) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.') continue;
+        for (const char* name : names)
+            if (base::IsTemporaryFileFor(entry->d_name, name)) left.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : left) ::unlink((folder + "/" + name).c_str());
 }
 
 namespace {

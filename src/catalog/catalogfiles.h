@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ std::optional<std::string> ReadSmallFile(const std::string& path);
 // that, so a rerun over an unchanged tree leaves every file (and its time
 // stamp) alone.
 base::Status SaveIfChanged(const std::string& path, std::string_view content);
+
+// Removes the temporary files that a killed run left in `folder` beside the
+// files named `names`.
+void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* const> names);
 
 // Saves a file given piece by piece, atomically, and replaces the old file only
 // when the content differs. Old and new are compared by digest, so neither has

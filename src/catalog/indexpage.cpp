@@ -30,7 +30,7 @@ std::string NumberCell(uint64_t sortValue, const std::string& text) {
 }
 
 void AppendOptions(std::string& html, const char* id, const char* label,
-                   const std::set<std::pair<int, std::string>>& values) {
+                   const std::set<std::pair<uint64_t, std::string>>& values) {
     html += "<label>" + std::string(label) + " <select id=\"" + id +
             "\">\n<option value=\"\">Any</option>\n";
     for (const auto& [order, text] : values) {
@@ -70,13 +70,14 @@ void AppendRow(std::string& html, const CatalogRow& row) {
 
 void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& rows,
                     const std::function<void(std::string_view)>& put) {
-    std::set<std::pair<int, std::string>> sizes, players, terrains;
+    std::set<std::pair<uint64_t, std::string>> sizes, players, terrains;
     size_t maps = 0;
     for (const CatalogRow& row : rows) {
         if (!row.isMap) continue;
         ++maps;
-        sizes.insert({row.width * 65536 + row.height, SizeText(row)});
-        players.insert({row.players, std::to_string(row.players)});
+        sizes.insert({static_cast<uint64_t>(row.width) << 32 | static_cast<uint32_t>(row.height),
+                      SizeText(row)});
+        players.insert({static_cast<uint64_t>(row.players), std::to_string(row.players)});
         terrains.insert({0, row.terrain});
     }
     const std::string heading = EscapeHtml(title);

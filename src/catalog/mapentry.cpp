@@ -100,8 +100,18 @@ std::string MapKey(const std::string& relativePath) {
     return slug + '-' + Sha256Hex(relativePath).substr(0, 12);
 }
 
+base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
+                           const MapPageNav& nav) {
+    const std::string page = outDir + "/" + MapFolderUrl(key) + kMapPageFile;
+    const auto html = ReadSmallFile(page);
+    if (!html) return {};  // written whole by CatalogueMap, or the map's run failed
+    const auto linked = WithMapPageNav(*html, nav);
+    if (!linked) return {};
+    return SaveIfChanged(page, *linked);
+}
+
 base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
-                                      const MapEntryContext& context) {
+                                      const MapPageNav& nav, const MapEntryContext& context) {
     CatalogRow row;
     row.path = path;
     row.relativePath = relativePath;
@@ -116,8 +126,12 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     const std::string folder = context.outDir + "/" + MapFolderUrl(row.key);
     const std::string stamp = row.sha256 + "\n" + context.generatorStamp + "\n";
 
-    // The same bytes catalogued by the same program: the folder stays as it is.
-    if (ReadSmallFile(folder + kMapStampFile) == stamp) {
+    // What a killed run was writing here is of no use any more.
+    RemoveLeftTemporaryFiles(folder, kMapFolderFiles);
+    // The same bytes catalogued by the same program: the folder stays as it
+    // is (its links to its neighbours are the caller's to mend).
+    const std::optional<std::string> oldStamp = ReadSmallFile(folder + kMapStampFile);
+    if (oldStamp == stamp) {
         if (const auto old = ReadSmallFile(folder + kMapJsonFile)) {
             const Json json = Json::parse(*old, nullptr, false);
             if (json.is_object()) {
@@ -144,6 +158,11 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     FillRow(json, row);
 
     if (base::Status made = base::MakeDirectories(folder); !made) return made.Err();
+    // Marked as the catalogue's before anything else goes in, so that a later
+    // run removes it even when this one is killed before it is whole.
+    if (!oldStamp)
+        if (base::Status marked = SaveIfChanged(folder + kMapStampFile, "unfinished\n"); !marked)
+            return marked.Err();
 
     const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
     MapPageContent page;
@@ -152,6 +171,7 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     page.description = row.description;
     page.pictureSide = kPictureSide;
     page.mapFileUrl = MapFileUrl(path, folder);
+    page.nav = nav;
     if (const auto report = json.find("report"); report != json.end() && report->is_array())
         for (const Json& line : *report)
             if (line.is_string()) page.report.push_back(line.get<std::string>());
@@ -183,6 +203,7 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
           {kMapStampFile, stamp}}) {
         if (base::Status saved = SaveIfChanged(folder + file, content); !saved) return saved.Err();
     }
+    row.pageWritten = true;
     return row;
 }
 

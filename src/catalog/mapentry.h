@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/result.h"
+#include "catalog/mappage.h"
 #include "pud/pudmap.h"
 
 namespace tarnwick::catalog {
@@ -33,7 +34,8 @@ struct CatalogRow {
     uint64_t totalLumber = 0;
     uint64_t startMineMin = 0;
     uint64_t startMineMax = 0;
-    std::string duplicateOf;  // relativePath of the first map with the same bytes
+    std::string duplicateOf;   // relativePath of the first map with the same bytes
+    bool pageWritten = false;  // the page was made in this run, with the links given
 };
 
 struct MapEntryContext {
@@ -52,17 +54,27 @@ inline constexpr const char* kMapThumbnailFile = "thumb.png";
 inline constexpr const char* kMapStartPictureFile = "start.png";
 inline constexpr const char* kMapUnitsPictureFile = "units.png";
 inline constexpr const char* kMapJsonFile = "map.json";
-// Written last: its presence with the right content says the folder is whole.
+// Written first as "unfinished" when the folder is made, and last with the
+// map's digest: its presence says the catalogue made the folder, its content
+// that the folder is whole.
 inline constexpr const char* kMapStampFile = "stamp";
+inline constexpr const char* kMapFolderFiles[] = {kMapPageFile,         kMapThumbnailFile,
+                                                  kMapStartPictureFile, kMapUnitsPictureFile,
+                                                  kMapJsonFile,         kMapStampFile};
 
 // The folder name below maps/ for a relative path: readable, safe in a URL on
 // every file system, and unique (a digest of the path ends it).
 std::string MapKey(const std::string& relativePath);
 
-// Reads the file once, and writes the map's folder (pictures, page, JSON)
-// unless the folder already holds the output for these very bytes. A file
-// that is no map gives a row with its reason. A failure to write is returned.
+// Reads the file once, and writes the map's folder (pictures, page with the
+// links `nav`, JSON) unless the folder already holds the output for these very
+// bytes. A file that is no map gives a row
+// with its reason. A failure to write is returned.
 base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
-                                      const MapEntryContext& context);
+                                      const MapPageNav& nav, const MapEntryContext& context);
+
+// Gives the page in the map folder `key` the links `nav`, when it has others.
+base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
+                           const MapPageNav& nav);
 
 }  // namespace tarnwick::catalog

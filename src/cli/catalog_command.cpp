@@ -8,10 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/tempfileregistry.h"
 #include "catalog/catalog.h"
 #include "cli/commands.h"
 #include "cli/mapjson.h"
 #include "cli/optionparser.h"
+#include "cli/terminaltext.h"
 
 namespace tarnwick::cli {
 
@@ -30,15 +32,23 @@ constexpr const char* kCatalogUsage =
     "  --title TEXT          the index page's heading (default \"Map catalogue\")\n"
     "  -j, --jobs N          maps read at once (default: the number of cores)\n"
     "\n"
-    "Exit status: 0 written, 1 a file could not be written, 2 usage error.\n";
+    "On success, a closing line on standard error counts the maps, the unreadable\n"
+    "files and the duplicates and names the index page.\n"
+    "\n"
+    "Exit status: 0 written, 1 a folder given cannot be read or a file cannot be\n"
+    "written (the catalogue before stays as it was), 2 usage error.\n";
 
 int Usage(const std::string& problem) {
     return UsageError("catalog", problem, kCatalogUsage);
 }
 
+// Each worker saves one file at a time; the signal clean-up must know them all.
+constexpr int kMaxJobs = 1024;
+static_assert(kMaxJobs < base::kTemporaryFileSlots);
+
 bool ParseJobs(const std::string& text, unsigned& jobs) {
     int value = 0;
-    if (!ParseBoundedNumber(text, 1, 1024, value)) return false;
+    if (!ParseBoundedNumber(text, 1, kMaxJobs, value)) return false;
     jobs = static_cast<unsigned>(value);
     return true;
 }
@@ -64,6 +74,18 @@ private:
     std::chrono::steady_clock::time_point start_;
     bool shown_ = false;
 };
+
+std::string Count(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "Catalogued 231 maps, 3 unreadable, 5 duplicates: site/index.html"
+std::string ClosingLine(const catalog::CatalogSummary& summary) {
+    return "Catalogued " + Count(summary.maps, "map", "maps") + ", " +
+           Count(summary.unreadable, "unreadable", "unreadable") + ", " +
+           Count(summary.duplicates, "duplicate", "duplicates") + ": " +
+           TerminalSafe(summary.indexPath);
+}
 
 }  // namespace
 
@@ -100,12 +122,13 @@ int RunCatalog(const std::vector<std::string>& args) {
     TerminalProgress progress;
     if (::isatty(STDERR_FILENO))
         options.progress = [&](size_t done, size_t total) { progress(done, total); };
-    const base::Status built = catalog::BuildCatalog(options);
+    const base::Result<catalog::CatalogSummary> built = catalog::BuildCatalog(options);
     progress.Finish();
     if (!built) {
-        std::fprintf(stderr, "tarnwick-cli: %s\n", built.Err().Text().c_str());
+        std::fprintf(stderr, "tarnwick-cli: %s\n", TerminalSafe(built.Err().Text()).c_str());
         return kExitFailed;
     }
+    std::fprintf(stderr, "%s\n", ClosingLine(*built).c_str());
     return kExitOk;
 }
 

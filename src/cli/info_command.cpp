@@ -10,6 +10,7 @@
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
 #include "cli/reporttext.h"
+#include "cli/terminaltext.h"
 #include "pud/mapfilename.h"
 #include "pud/pudmap.h"
 
@@ -58,7 +59,7 @@ int RunInfo(const std::vector<std::string>& args) {
          base::FindFiles(parsed.operands, parsed.Has(kRecursive), IsMapFileName)) {
         operandHasMaps[found.operand] = true;
         if (found.error) {
-            std::fprintf(stderr, "%s\n", found.error->Text().c_str());
+            std::fprintf(stderr, "%s\n", TerminalSafe(found.error->Text()).c_str());
             status = kExitFailed;
         } else {
             files.push_back(found.path);
@@ -67,7 +68,7 @@ int RunInfo(const std::vector<std::string>& args) {
     for (size_t i = 0; i < parsed.operands.size(); ++i)
         if (!operandHasMaps[i])
             std::fprintf(stderr, "%s: no maps (*.pud, *.pud.gz) in this folder%s\n",
-                         parsed.operands[i].c_str(),
+                         TerminalSafe(parsed.operands[i]).c_str(),
                          parsed.Has(kRecursive) ? " or below it" : "; -r looks below it");
 
     bool printedOne = false;

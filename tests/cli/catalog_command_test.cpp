@@ -137,8 +137,9 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
     ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string(), "--title", "My <maps>", "--jobs", "2"}),
               0)
         << err_;
-    // Not a terminal: no progress.
-    EXPECT_EQ(err_, "");
+    // Not a terminal: no progress, only the closing line.
+    EXPECT_EQ(err_,
+              "Catalogued 4 maps, 1 unreadable, 1 duplicate: " + out_.string() + "/index.html\n");
 
     const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
     EXPECT_EQ(site["schemaVersion"], 1);
@@ -226,9 +227,29 @@ TEST_F(CatalogCommand, AFailedWriteSaysWhichFileAndKeepsTheCatalogue) {
     EXPECT_EQ(test::ReadText(file.string()), "x");
 }
 
-// Ctrl+C in the middle of a run over a changed tree: the catalogue before it
-// stays whole (its index is written last) and no temporary file is left.
-TEST_F(CatalogCommand, AnInterruptedRunLeavesTheCatalogueUsable) {
+// Every folder below maps/ with its stamp: those the catalogue made.
+std::map<std::string, std::string> Stamps(const fs::path& out) {
+    std::map<std::string, std::string> stamps;
+    for (const auto& entry : fs::directory_iterator(out / "maps"))
+        stamps[entry.path().filename().string()] =
+            test::ReadText((entry.path() / "stamp").string());
+    return stamps;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class InterruptedCatalog : public CatalogCommand, public testing::WithParamInterface<int> {};
+
+// A run stopped in the middle over a changed tree, by Ctrl+C or by a kill
+// that gives it no chance to tidy up: the catalogue before it stays whole (its
+// index is written last), and the next run completes it and removes whatever
+// the stopped run left behind.
+TEST_P(InterruptedCatalog, LeavesTheCatalogueUsableAndTheNextRunCleansUp) {
+    const int signalNumber = GetParam();
     ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
     const std::string index = test::ReadText((out_ / "index.html").string());
     ASSERT_EQ(BrokenLinks(out_), std::vector<std::string>{});
@@ -259,17 +280,212 @@ TEST_F(CatalogCommand, AnInterruptedRunLeavesTheCatalogueUsable) {
         if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(started);
-    ::kill(child, SIGINT);
+    ::kill(child, signalNumber);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         GTEST_SKIP() << "the run ended before the interrupt reached it";
     EXPECT_EQ(test::ReadText((out_ / "index.html").string()), index);
-    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+    if (signalNumber != SIGKILL) {
+        EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+    }
 
-    // The next run completes the catalogue.
+    // What was half made when the run stopped, in a folder of a map that is
+    // gone by the next run, must go too.
+    fs::remove_all(tree_ / "many");
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+    EXPECT_EQ(Stamps(out_).size(), 4u);
+    fs::create_directories(tree_ / "many");
+    for (int i = 0; i < 400; ++i)
+        Write("many/m" + std::to_string(i) + ".pud", Map("Many", 128, 2, static_cast<uint16_t>(i)));
+
+    // The next run completes the catalogue: each map once in the index.
     ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
     EXPECT_EQ(Json::parse(test::ReadText((out_ / "maps.json").string()))["maps"].size(), 404u);
+    EXPECT_EQ(Occurrences(test::ReadText((out_ / "index.html").string()), "<tr data-path="), 404u);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+    for (const auto& [folder, stamp] : Stamps(out_))
+        EXPECT_EQ(stamp.size(), 65u + 65u) << folder << ": " << stamp;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptedCatalog, testing::Values(SIGINT, SIGKILL),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return std::string(signal.param == SIGKILL ? "Killed" : "Interrupted");
+                         });
+
+// A mistyped or unmounted folder stops the run before it writes anything:
+// the catalogue there stays as it was.
+TEST_F(CatalogCommand, AFolderThatCannotBeReadLeavesTheCatalogueUntouched) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const auto before = Snapshot(out_);
+    const std::string missing = (dir_ / "Typo").string();
+    const std::string notAFolder = (tree_ / "notes.txt/maps").string();
+    for (const auto& [operands, message] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{missing}, missing + ": No such file or directory"},
+             {{tree_.string(), missing}, missing + ": No such file or directory"},
+             {{notAFolder}, notAFolder + ": Not a directory"}}) {
+        std::vector<std::string> args = operands;
+        args.insert(args.end(), {"-o", out_.string()});
+        EXPECT_EQ(Catalog(args), 1) << message;
+        EXPECT_EQ(err_, "tarnwick-cli: " + message + "\n");
+        EXPECT_EQ(Snapshot(out_), before) << message;
+    }
+}
+
+// FIFOs and devices named like maps are listed with the reason and never
+// opened: opening a FIFO would wait for a writer for ever.
+TEST_F(CatalogCommand, ListsFilesThatAreNotRegularWithoutOpeningThem) {
+    ASSERT_EQ(::mkfifo((tree_ / "pipe.pud").c_str(), 0644), 0);
+    const std::string fifo = (dir_ / "given.pud").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const test::CommandRun run = test::RunCommand(
+        {"timeout", "60", TARNWICK_CLI, "catalog", tree_.string(), fifo, "-o", out_.string()},
+        tmp_);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    std::map<std::string, std::string> unreadable;
+    for (const Json& file : site["unreadable"]) unreadable[file["relativePath"]] = file["error"];
+    EXPECT_EQ(unreadable["pipe.pud"], "not a regular file (a FIFO); not opened");
+    EXPECT_EQ(unreadable["given.pud"], "not a regular file (a FIFO); not opened");
+    EXPECT_EQ(site["maps"].size(), 4u);
+}
+
+// One file reached twice (a folder given twice, a folder and a file inside it)
+// is one row; two folders of the same name keep their files apart.
+TEST_F(CatalogCommand, ListsAFileReachedTwiceOnce) {
+    fs::create_directories(dir_ / "other/tree");
+    test::WriteBytes((dir_ / "other/tree/a.pud").string(), Map("Other", 32, 2, 9));
+    ASSERT_EQ(Catalog({tree_.string(), tree_.string() + "/", (tree_ / "a.pud").string(),
+                       (tree_ / "sub folder").string(), (dir_ / "other/tree").string(), "-o",
+                       out_.string()}),
+              0)
+        << err_;
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    std::vector<std::string> paths;
+    for (const Json& map : site["maps"]) paths.push_back(map["relativePath"]);
+    EXPECT_EQ(paths, (std::vector<std::string>{
+                         "tree/a.pud", "tree/copy.pud", "tree/sub folder/deeper/packed.pud.gz",
+                         "tree/sub folder/\xC3\x89t\xC3\xA9 map.pud", "tree/a.pud (2)"}));
+    EXPECT_EQ(site["maps"][4]["description"], "Other");
+    EXPECT_EQ(Occurrences(test::ReadText((out_ / "index.html").string()), "<tr data-path="), 5u);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+}
+
+// A name that is not UTF-8 shows as U+FFFD in pages declared UTF-8, and its
+// links still lead to its page and its file.
+TEST_F(CatalogCommand, ShowsNamesThatAreNotUtf8AndLinksThemRight) {
+    Write("caf\xE9.pud", Map("Latin-1 name", 32, 2, 4));
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const std::string index = test::ReadText((out_ / "index.html").string());
+    EXPECT_EQ(index.find("caf\xE9"), std::string::npos);
+    EXPECT_NE(index.find(">caf\xEF\xBF\xBD.pud</a>"), std::string::npos);
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    const Json& map = site["maps"][1];
+    ASSERT_EQ(map["description"], "Latin-1 name");
+    const std::string page = test::ReadText((out_ / map["page"].get<std::string>()).string());
+    EXPECT_NE(page.find("<h1>caf\xEF\xBF\xBD.pud</h1>"), std::string::npos);
+    EXPECT_NE(page.find("caf%E9.pud\" download>"), std::string::npos);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+}
+
+// Paths in messages come from the user and the disk: control characters in
+// them show as U+FFFD and cannot drive the terminal.
+TEST_F(CatalogCommand, ShowsControlCharactersInPathsSafely) {
+    const std::string site = (dir_ / "site\x1b[2J").string();
+    ASSERT_EQ(Catalog({tree_.string(), "-o", site}), 0) << err_;
+    EXPECT_EQ(err_.find('\x1b'), std::string::npos);
+    EXPECT_NE(err_.find("site\xEF\xBF\xBD[2J/index.html"), std::string::npos) << err_;
+    EXPECT_EQ(Catalog({(dir_ / "gone\x07\n").string(), "-o", site}), 1);
+    EXPECT_EQ(err_.find('\x07'), std::string::npos);
+    EXPECT_NE(err_.find("gone\xEF\xBF\xBD\xEF\xBF\xBD: No such file"), std::string::npos) << err_;
+}
+
+// What a rerun changes and what it keeps: an edited map gets a new page, a
+// map with a name like another's keeps a folder of its own, and a folder the
+// catalogue did not make stays; leftovers of a killed run go.
+TEST_F(CatalogCommand, ARerunRedoesEditedMapsAndKeepsFoldersItDidNotMake) {
+    Write("a b.pud", Map("Spaced & ampersand", 32, 2, 5));
+    Write("a_b.pud", Map("Underscored", 32, 2, 6));
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const auto pageOf = [&](const std::string& relativePath) {
+        const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+        for (const Json& map : site["maps"])
+            if (map["relativePath"] == relativePath)
+                return test::ReadText((out_ / map["page"].get<std::string>()).string());
+        return std::string();
+    };
+    EXPECT_NE(pageOf("a b.pud").find("Spaced &amp; ampersand"), std::string::npos);
+    EXPECT_NE(test::ReadText((out_ / "index.html").string()).find("Spaced &amp; ampersand"),
+              std::string::npos);
+    EXPECT_NE(pageOf("a_b.pud").find("Underscored"), std::string::npos);
+
+    fs::create_directories(out_ / "maps/mine");
+    test::WriteText((out_ / "maps/mine/notes.txt").string(), "keep me");
+    const std::string folder =
+        (out_ /
+         fs::path(Json::parse(test::ReadText((out_ / "maps.json").string()))["maps"][0]["page"]
+                      .get<std::string>())
+             .parent_path())
+            .string();
+    const std::vector<std::string> leftovers = {(out_ / ".index.html.Ab3dE9").string(),
+                                                (out_ / ".maps.json.zzzzzz").string(),
+                                                folder + "/.thumb.png.q1W2e3"};
+    for (const std::string& left : leftovers) test::WriteText(left, "half");
+    fs::create_directories(out_ / "maps/gone_pud-0123456789ab");
+    test::WriteText((out_ / "maps/gone_pud-0123456789ab/stamp").string(), "unfinished\n");
+    test::WriteText((out_ / "maps/gone_pud-0123456789ab/.units.png.AAAAAA").string(), "half");
+
+    Write("a b.pud", Map("Edited", 32, 2, 5));
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    EXPECT_NE(pageOf("a b.pud").find("Edited"), std::string::npos);
+    EXPECT_EQ(test::ReadText((out_ / "maps/mine/notes.txt").string()), "keep me");
+    for (const std::string& left : leftovers) EXPECT_FALSE(fs::exists(left)) << left;
+    EXPECT_FALSE(fs::exists(out_ / "maps/gone_pud-0123456789ab"));
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+}
+
+// A map's page links to the maps before and after it in path order, over
+// files that are no maps, and says its name once.
+TEST_F(CatalogCommand, LinksEachPageToItsNeighbours) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    std::vector<std::string> pages, folders;
+    for (const Json& map : site["maps"]) {
+        pages.push_back(test::ReadText((out_ / map["page"].get<std::string>()).string()));
+        folders.push_back(fs::path(map["page"].get<std::string>()).parent_path().filename());
+    }
+    ASSERT_EQ(pages.size(), 4u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const std::string previous =
+            i == 0 ? "" : "<a rel=\"prev\" href=\"../" + folders[i - 1] + "/index.html\">";
+        const std::string next = i + 1 == pages.size() ? ""
+                                                       : "<a rel=\"next\" href=\"../" +
+                                                             folders[i + 1] + "/index.html\">";
+        EXPECT_EQ(Occurrences(pages[i], "rel=\"prev\""), i == 0 ? 0u : 1u) << i;
+        EXPECT_EQ(Occurrences(pages[i], "rel=\"next\""), i + 1 == pages.size() ? 0u : 1u) << i;
+        if (!previous.empty()) {
+            EXPECT_NE(pages[i].find(previous), std::string::npos) << i;
+        }
+        if (!next.empty()) {
+            EXPECT_NE(pages[i].find(next), std::string::npos) << i;
+        }
+    }
+    EXPECT_EQ(pages[0].find("<p class=\"path\">"), std::string::npos);
+    EXPECT_NE(pages[2].find("<p class=\"path\">sub folder/deeper/packed.pud.gz</p>"),
+              std::string::npos);
+
+    // A map added between two others becomes their neighbour on the next run.
+    Write("b.pud", Map("Between", 32, 2, 7));
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const Json again = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    ASSERT_EQ(again["maps"][1]["relativePath"], "b.pud");
+    const std::string between =
+        fs::path(again["maps"][1]["page"].get<std::string>()).parent_path().filename();
+    EXPECT_NE(test::ReadText((out_ / again["maps"][0]["page"].get<std::string>()).string())
+                  .find("<a rel=\"next\" href=\"../" + between + "/index.html\">Next: b.pud</a>"),
+              std::string::npos);
     EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
 }
 
