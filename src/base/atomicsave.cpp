@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
+#include "base/boundedread.h"
 #include "base/filetree.h"
 #include "base/oserror.h"
 #include "base/tempfileregistry.h"
@@ -303,6 +305,20 @@ Status SaveAtomically(const std::string& path, std::span<const uint8_t> bytes) {
 Status SaveAtomically(const std::string& path, std::string_view bytes) {
     return SaveAtomically(path, std::span<const uint8_t>(
                                     reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes) {
+    struct stat info {};
+    // Only a regular file is read back: a FIFO or a device would not answer.
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uint64_t>(info.st_size) == bytes.size()) {
+        const auto old = ReadFileBounded(path, bytes.size());
+        if (old && old->size() == bytes.size() &&
+            std::memcmp(old->data(), bytes.data(), bytes.size()) == 0)
+            return false;
+    }
+    if (Status saved = SaveAtomically(path, bytes); !saved) return saved.Err();
+    return true;
 }
 
 }  // namespace tarnwick::base

@@ -75,6 +75,11 @@ private:
 // leaves such a file behind, and its program may remove it on the next run.
 bool IsTemporaryFileFor(std::string_view entry, std::string_view target);
 
+// Saves `bytes` as `path` through an AtomicFile unless the file already holds
+// exactly those bytes, so that rewriting an unchanged file leaves it (and its
+// time stamp) alone. True when the file was written, false when it was left.
+Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes);
+
 // Saves `bytes` as the whole content of `path` through an AtomicFile.
 Status SaveAtomically(const std::string& path, std::span<const uint8_t> bytes);
 Status SaveAtomically(const std::string& path, std::string_view bytes);

@@ -323,7 +323,7 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
          {std::pair<const char*, std::string_view>{"catalog.css", assets::kCatalogCss},
           {"index.js", assets::kIndexJs},
           {"page.js", assets::kPageJs}}) {
-        if (base::Status saved = SaveIfChanged(options.outDir + "/" + name, content); !saved)
+        if (const auto saved = base::SaveIfChanged(options.outDir + "/" + name, content); !saved)
             return saved.Err();
     }
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)

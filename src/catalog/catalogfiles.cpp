@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "base/boundedread.h"
@@ -15,11 +14,6 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
     auto bytes = base::ReadFileBounded(path, base::kMaxMapBytes);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
-}
-
-base::Status SaveIfChanged(const std::string& path, std::string_view content) {
-    if (const auto old = ReadSmallFile(path); old && *old == content) return {};
-    return base::SaveAtomically(path, content);
 }
 
 void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* const> names) {
@@ -39,16 +33,10 @@ namespace {
 
 // The digest of the file at `path`; nullopt when it cannot be read whole.
 std::optional<std::string> FileDigest(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
     Sha256 digest;
-    uint8_t chunk[64 * 1024];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        digest.Update(std::span<const uint8_t>(chunk, got));
-    const bool whole = std::ferror(file) == 0;
-    std::fclose(file);
-    if (!whole) return std::nullopt;
+    const base::Status read = base::ReadFileInPieces(
+        path, UINT64_MAX, [&digest](std::span<const uint8_t> piece) { digest.Update(piece); });
+    if (!read) return std::nullopt;
     return digest.HexDigest();
 }
 

@@ -15,11 +15,6 @@ namespace tarnwick::catalog {
 // cannot be read.
 std::optional<std::string> ReadSmallFile(const std::string& path);
 
-// Saves `content` as `path` atomically unless the file already holds exactly
-// that, so a rerun over an unchanged tree leaves every file (and its time
-// stamp) alone.
-base::Status SaveIfChanged(const std::string& path, std::string_view content);
-
 // Removes the temporary files that a killed run left in `folder` beside the
 // files named `names`.
 void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* const> names);

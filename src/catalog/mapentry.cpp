@@ -58,8 +58,10 @@ base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
     if (!EncodePng(picture, sink, PngEffort::Quick))
         return base::Error(base::ErrorKind::Unsupported, path,
                            "the picture cannot be stored as PNG");
-    return SaveIfChanged(
+    const auto saved = base::SaveIfChanged(
         path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()));
+    if (!saved) return saved.Err();
+    return {};
 }
 
 std::vector<HoverSite> SitesOf(const PudMap& map, const HoverRects& hover) {
@@ -107,7 +109,8 @@ base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
     if (!html) return {};  // written whole by CatalogueMap, or the map's run failed
     const auto linked = WithMapPageNav(*html, nav);
     if (!linked) return {};
-    return SaveIfChanged(page, *linked);
+    if (const auto saved = base::SaveIfChanged(page, *linked); !saved) return saved.Err();
+    return {};
 }
 
 base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
@@ -161,7 +164,8 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     // Marked as the catalogue's before anything else goes in, so that a later
     // run removes it even when this one is killed before it is whole.
     if (!oldStamp)
-        if (base::Status marked = SaveIfChanged(folder + kMapStampFile, "unfinished\n"); !marked)
+        if (const auto marked = base::SaveIfChanged(folder + kMapStampFile, "unfinished\n");
+            !marked)
             return marked.Err();
 
     const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
@@ -201,7 +205,8 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
          {std::pair<const char*, std::string>{kMapPageFile, BuildMapPage(page)},
           {kMapJsonFile, json.dump(-1, ' ', false, Json::error_handler_t::replace)},
           {kMapStampFile, stamp}}) {
-        if (base::Status saved = SaveIfChanged(folder + file, content); !saved) return saved.Err();
+        if (const auto saved = base::SaveIfChanged(folder + file, content); !saved)
+            return saved.Err();
     }
     row.pageWritten = true;
     return row;

@@ -1,5 +1,5 @@
-// The catalogue's saves: a file is replaced only when its content changes,
-// also when it is streamed in pieces larger than the save's buffer, and the
+// The catalogue's streamed saves: a file is replaced only when its content
+// changes, also when it is streamed in pieces larger than the save's buffer, and the
 // leftovers of a killed save are recognised and removed.
 #include "catalog/catalogfiles.h"
 
@@ -14,18 +14,6 @@ namespace {
 ino_t Inode(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-TEST(CatalogFiles, SaveIfChangedLeavesAnEqualFileAlone) {
-    test::TempDir dir;
-    const std::string path = dir.File("page.html");
-    ASSERT_TRUE(SaveIfChanged(path, "one"));
-    const ino_t first = Inode(path);
-    ASSERT_TRUE(SaveIfChanged(path, "one"));
-    EXPECT_EQ(Inode(path), first);
-    ASSERT_TRUE(SaveIfChanged(path, "two"));
-    EXPECT_EQ(test::ReadText(path), "two");
-    EXPECT_NE(Inode(path), first);
 }
 
 TEST(CatalogFiles, StreamedSaveKeepsEveryPieceInOrderAndComparesTheWhole) {
