@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <thread>
@@ -24,6 +23,8 @@
 #include "catalog/catalogfiles.h"
 #include "catalog/indexpage.h"
 #include "catalog/sha256.h"
+#include "maprecord/jsonwriter.h"
+#include "maprecord/maprecordjson.h"
 #include "pud/mapfilename.h"
 #include "tarnwick/version.h"
 
@@ -32,10 +33,9 @@ namespace tarnwick::catalog {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 // Raise when a map's folder would come out differently for the same bytes.
-constexpr const char* kMapFolderLayout = "map folder 2";
+constexpr const char* kMapFolderLayout = "map folder 3";
 
 // The catalogue's own files at its top, written each run.
 constexpr const char* kTopFiles[] = {"index.html", "maps.json", "catalog.css", "index.js",
@@ -206,41 +206,52 @@ base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& 
     return {};
 }
 
-// maps.json, streamed out map by map (a large tree does not fit in memory as
-// one text) and replaced only when it changes.
+// maps.json, streamed out map by map from the records in the maps' folders
+// (a large tree does not fit in memory as one text, nor as records), and
+// replaced only when it changes.
 base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
                            const std::vector<CatalogRow>& rows) {
     StreamedSave file;
     if (base::Status opened = file.Open(outDir + "/maps.json"); !opened) return opened;
-    const auto dump = [](const Json& j) {
-        return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-    };
-    file.Put("{\"schemaVersion\":" + std::to_string(kMapsJsonSchemaVersion) +
-             ",\"title\":" + dump(title) + ",\"maps\":[");
-    bool first = true;
-    for (const CatalogRow& row : rows) {
-        if (!row.isMap) continue;
-        const std::string fragmentPath = outDir + "/" + MapFolderUrl(row.key) + kMapJsonFile;
-        const auto fragment = ReadSmallFile(fragmentPath);
-        if (!fragment || fragment->size() < 2 || fragment->back() != '}')
-            return base::Error(base::ErrorKind::Io, fragmentPath,
-                               "the map's JSON went missing while the catalogue was written");
-        file.Put(first ? "\n" : ",\n");
-        first = false;
-        file.Put(std::string_view(*fragment).substr(0, fragment->size() - 1));
-        file.Put(",\"duplicateOf\":" +
-                 (row.duplicateOf.empty() ? std::string("null") : dump(row.duplicateOf)) + "}");
+    std::optional<base::Error> missing;
+    {
+        JsonWriter json([&file](std::string_view piece) { file.Put(piece); });
+        json.BeginObject();
+        json.Member("schemaVersion", kMapsJsonSchemaVersion);
+        json.Member("title", title);
+        json.Key("maps");
+        json.BeginArray();
+        for (const CatalogRow& row : rows) {
+            if (!row.isMap || missing) continue;
+            const std::string recordPath = outDir + "/" + MapFolderUrl(row.key) + kMapJsonFile;
+            const auto text = ReadSmallFile(recordPath);
+            std::optional<MapRecord> record;
+            if (text) record = ReadMapRecordJson(*text);
+            if (!record || !record->catalogue) {
+                missing = base::Error(base::ErrorKind::Io, recordPath,
+                                      "the map's record went missing while the catalogue was "
+                                      "written");
+                continue;
+            }
+            if (!row.duplicateOf.empty()) record->catalogue->duplicateOf = row.duplicateOf;
+            WriteMapRecordJson(*record, nullptr, json);
+        }
+        json.EndArray();
+        json.Key("unreadable");
+        json.BeginArray();
+        for (const CatalogRow& row : rows) {
+            if (row.isMap) continue;
+            json.BeginObject();
+            json.Member("path", row.path);
+            json.Member("relativePath", row.relativePath);
+            json.Member("error", row.error);
+            json.EndObject();
+        }
+        json.EndArray();
+        json.EndObject();
     }
-    file.Put("\n],\"unreadable\":[");
-    first = true;
-    for (const CatalogRow& row : rows) {
-        if (row.isMap) continue;
-        file.Put(first ? "\n" : ",\n");
-        first = false;
-        file.Put(dump(
-            Json{{"path", row.path}, {"relativePath", row.relativePath}, {"error", row.error}}));
-    }
-    file.Put("\n]}\n");
+    file.Put("\n");
+    if (missing) return *missing;
     return file.Finish();
 }
 
@@ -263,7 +274,7 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
         return made.Err();
     RemoveLeftTemporaryFiles(options.outDir, kTopFiles);
 
-    MapEntryContext context{options.outDir, options.mapJson, GeneratorStamp()};
+    MapEntryContext context{options.outDir, GeneratorStamp()};
     std::vector<CatalogRow> rows(files.size());
     std::atomic<size_t> next{0}, done{0};
     std::mutex failureLock;

@@ -15,7 +15,6 @@ struct CatalogOptions {
     std::string outDir;
     std::string title = "Map catalogue";
     unsigned jobs = 1;  // worker threads, at least 1
-    MapJsonFunction mapJson;
     // Called now and then from the calling thread with the maps done so far.
     std::function<void(size_t done, size_t total)> progress;
 };
@@ -39,6 +38,6 @@ struct CatalogSummary {
 base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options);
 
 // Version of maps.json's layout, stated in the file.
-inline constexpr int kMapsJsonSchemaVersion = 1;
+inline constexpr int kMapsJsonSchemaVersion = 2;
 
 }  // namespace tarnwick::catalog

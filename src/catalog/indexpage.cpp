@@ -1,5 +1,6 @@
 #include "catalog/indexpage.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -14,13 +15,13 @@ std::string Thousands(uint64_t value) {
     return FormatThousands(static_cast<uint32_t>(value));
 }
 
-std::string StartMines(const CatalogRow& row) {
+std::string StartMines(const MapListFigures& row) {
     if (row.startMineMax == 0) return "None";
     if (row.startMineMin == row.startMineMax) return Thousands(row.startMineMax);
     return Thousands(row.startMineMin) + " \xE2\x80\x93 " + Thousands(row.startMineMax);
 }
 
-std::string SizeText(const CatalogRow& row) {
+std::string SizeText(const MapListFigures& row) {
     return std::to_string(row.width) + "\xC3\x97" + std::to_string(row.height);
 }
 
@@ -42,27 +43,28 @@ void AppendOptions(std::string& html, const char* id, const char* label,
 }
 
 void AppendRow(std::string& html, const CatalogRow& row) {
+    const MapListFigures& f = row.figures;
     const std::string folder = MapFolderUrl(row.key);
     const std::string page = folder + kMapPageFile;
     const std::string path = EscapeHtml(row.relativePath);
-    html += "<tr data-path=\"" + path + "\" data-description=\"" + EscapeHtml(row.description) +
-            "\" data-size=\"" + SizeText(row) + "\" data-players=\"" + std::to_string(row.players) +
-            "\" data-terrain=\"" + EscapeHtml(row.terrain) + "\">\n";
+    html += "<tr data-path=\"" + path + "\" data-description=\"" + EscapeHtml(f.description) +
+            "\" data-size=\"" + SizeText(f) + "\" data-players=\"" + std::to_string(f.playerCount) +
+            "\" data-terrain=\"" + EscapeHtml(f.terrain) + "\">\n";
     html += "<td><a href=\"" + page + "\" tabindex=\"-1\"><img src=\"" + folder +
             kMapThumbnailFile +
             "\" width=\"96\" height=\"96\" alt=\"\" loading=\"lazy\"></a></td>\n";
     html += "<td class=\"path\"><a href=\"" + page + "\">" + path + "</a>";
     if (!row.duplicateOf.empty())
         html += "<span class=\"duplicate\">duplicate of " + EscapeHtml(row.duplicateOf) + "</span>";
-    html += "</td>\n<td class=\"description\">" + EscapeHtml(row.description) + "</td>\n";
-    html += NumberCell(static_cast<uint64_t>(row.width) * static_cast<uint64_t>(row.height),
-                       SizeText(row));
-    html += "<td>" + EscapeHtml(row.terrain) + "</td>\n";
-    html += NumberCell(static_cast<uint64_t>(row.players), std::to_string(row.players));
-    html += NumberCell(row.totalGold, Thousands(row.totalGold));
-    html += NumberCell(row.totalOil, Thousands(row.totalOil));
-    html += NumberCell(row.totalLumber, Thousands(row.totalLumber));
-    html += NumberCell(row.startMineMax, StartMines(row));
+    html += "</td>\n<td class=\"description\">" + EscapeHtml(f.description) + "</td>\n";
+    html +=
+        NumberCell(static_cast<uint64_t>(f.width) * static_cast<uint64_t>(f.height), SizeText(f));
+    html += "<td>" + EscapeHtml(f.terrain) + "</td>\n";
+    html += NumberCell(f.playerCount, std::to_string(f.playerCount));
+    html += NumberCell(f.totalGold, Thousands(f.totalGold));
+    html += NumberCell(f.totalOil, Thousands(f.totalOil));
+    html += NumberCell(f.totalLumber, Thousands(f.totalLumber));
+    html += NumberCell(f.startMineMax, StartMines(f));
     html += "\n</tr>\n";
 }
 
@@ -75,10 +77,11 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
     for (const CatalogRow& row : rows) {
         if (!row.isMap) continue;
         ++maps;
-        sizes.insert({static_cast<uint64_t>(row.width) << 32 | static_cast<uint32_t>(row.height),
-                      SizeText(row)});
-        players.insert({static_cast<uint64_t>(row.players), std::to_string(row.players)});
-        terrains.insert({0, row.terrain});
+        const MapListFigures& f = row.figures;
+        sizes.insert(
+            {static_cast<uint64_t>(f.width) << 32 | static_cast<uint32_t>(f.height), SizeText(f)});
+        players.insert({f.playerCount, std::to_string(f.playerCount)});
+        terrains.insert({0, f.terrain});
     }
     const std::string heading = EscapeHtml(title);
     const std::string count = std::to_string(maps);
@@ -94,29 +97,20 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
         "<form id=\"filters\" role=\"search\" onsubmit=\"return false\">\n"
         "<label>Filter <input type=\"search\" id=\"text\" placeholder=\"Name or "
         "description\"></label>\n";
-    AppendOptions(html, "size", "Size", sizes);
-    AppendOptions(html, "players", "Players", players);
-    AppendOptions(html, "terrain", "Terrain", terrains);
+    const std::map<std::string_view, const std::set<std::pair<uint64_t, std::string>>*> choices = {
+        {"size", &sizes}, {"players", &players}, {"terrain", &terrains}};
+    for (const MapColumn& column : kMapColumns)
+        if (column.filter == ColumnFilter::Choice)
+            AppendOptions(html, column.name, column.label, *choices.at(column.name));
     html += "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " + count +
             " of " + count +
             " maps</p>\n<div class=\"table-wrap\">\n<table id=\"maps\">\n<thead>\n<tr>"
             "<th scope=\"col\"><span class=\"visually-hidden\">Picture</span></th>";
-    struct Column {
-        const char* label;
-        const char* type;  // how the script compares the column
-    };
     int index = 1;
-    for (const Column& column : {Column{"Path", "name"},
-                                 {"Description", "name"},
-                                 {"Size", "number"},
-                                 {"Terrain", "name"},
-                                 {"Players", "number"},
-                                 {"Gold", "number"},
-                                 {"Oil", "number"},
-                                 {"Lumber", "number"},
-                                 {"Start mines", "number"}}) {
+    for (const MapColumn& column : kMapColumns) {
         html += "<th scope=\"col\" aria-sort=\"none\"><button type=\"button\" data-column=\"" +
-                std::to_string(index++) + "\" data-type=\"" + column.type + "\">" + column.label +
+                std::to_string(index++) + "\" data-type=\"" +
+                (column.sort == ColumnSort::Number ? "number" : "name") + "\">" + column.label +
                 "</button></th>";
     }
     html += "</tr>\n</thead>\n<tbody>\n";

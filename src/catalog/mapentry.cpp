@@ -1,7 +1,6 @@
 #include "catalog/mapentry.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "base/boundedread.h"
@@ -15,42 +14,27 @@
 #include "mappicture/hovertext.h"
 #include "mappicture/maprenderer.h"
 #include "mappicture/mapthumbnail.h"
+#include "maprecord/maprecordjson.h"
 
 namespace tarnwick::catalog {
 
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 constexpr int kThumbnailSide = 128;
 constexpr int kPictureSide = 512;
 constexpr size_t kSlugLength = 40;
 
-uint64_t Number(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_number_unsigned() ? it->get<uint64_t>() : 0;
-}
-
-std::string Text(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-void FillRow(const Json& json, CatalogRow& row) {
-    row.isMap = true;
-    row.description = Text(json, "description");
-    row.width = static_cast<int>(Number(json, "width"));
-    row.height = static_cast<int>(Number(json, "height"));
-    row.terrain = Text(json, "terrain");
-    row.players = static_cast<int>(Number(json, "playerCount"));
-    row.totalGold = Number(json, "totalGold");
-    row.totalOil = Number(json, "totalOil");
-    if (const auto s = json.find("statistics"); s != json.end() && s->is_object()) {
-        row.totalLumber = Number(*s, "totalLumber");
-        row.startMineMin = Number(*s, "startMineMin");
-        row.startMineMax = Number(*s, "startMineMax");
+// A map's record as its folder's map.json: without the units, so the file
+// stays small whatever the map holds.
+std::string RecordJson(const MapRecord& record) {
+    std::string text;
+    {
+        JsonWriter json([&text](std::string_view piece) { text += piece; });
+        WriteMapRecordJson(record, nullptr, json);
     }
+    return text;
 }
 
 base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
@@ -136,9 +120,9 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     const std::optional<std::string> oldStamp = ReadSmallFile(folder + kMapStampFile);
     if (oldStamp == stamp) {
         if (const auto old = ReadSmallFile(folder + kMapJsonFile)) {
-            const Json json = Json::parse(*old, nullptr, false);
-            if (json.is_object()) {
-                FillRow(json, row);
+            if (const std::optional<MapRecord> record = ReadMapRecordJson(*old)) {
+                row.isMap = true;
+                row.figures = ListFiguresOf(*record);
                 return row;
             }
         }
@@ -149,16 +133,17 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         row.error = loaded.Err().Reason();
         return row;
     }
-    Json json = Json::parse(context.mapJson(map, path), nullptr, false);
-    if (!json.is_object()) json = Json::object();
+    MapRecord record = BuildMapRecord(map, path);
     const std::string url = MapFolderUrl(row.key);
-    json["relativePath"] = relativePath;
-    json["sha256"] = row.sha256;
-    json["page"] = url + kMapPageFile;
-    json["thumbnail"] = url + kMapThumbnailFile;
-    json["pictures"] = {{"startPositions", url + kMapStartPictureFile},
-                        {"allUnits", url + kMapUnitsPictureFile}};
-    FillRow(json, row);
+    record.catalogue = CatalogueFields{relativePath,
+                                       row.sha256,
+                                       url + kMapPageFile,
+                                       url + kMapThumbnailFile,
+                                       url + kMapStartPictureFile,
+                                       url + kMapUnitsPictureFile,
+                                       std::nullopt};
+    row.isMap = true;
+    row.figures = ListFiguresOf(record);
 
     if (base::Status made = base::MakeDirectories(folder); !made) return made.Err();
     // Marked as the catalogue's before anything else goes in, so that a later
@@ -172,13 +157,11 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     MapPageContent page;
     page.fileName = map.fileName;
     page.relativePath = relativePath;
-    page.description = row.description;
+    page.description = record.description;
     page.pictureSide = kPictureSide;
     page.mapFileUrl = MapFileUrl(path, folder);
     page.nav = nav;
-    if (const auto report = json.find("report"); report != json.end() && report->is_array())
-        for (const Json& line : *report)
-            if (line.is_string()) page.report.push_back(line.get<std::string>());
+    page.report = record.report;
 
     struct Mode {
         ViewMode view;
@@ -203,7 +186,7 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         return saved.Err();
     for (const auto& [file, content] :
          {std::pair<const char*, std::string>{kMapPageFile, BuildMapPage(page)},
-          {kMapJsonFile, json.dump(-1, ' ', false, Json::error_handler_t::replace)},
+          {kMapJsonFile, RecordJson(record)},
           {kMapStampFile, stamp}}) {
         if (const auto saved = base::SaveIfChanged(folder + file, content); !saved)
             return saved.Err();

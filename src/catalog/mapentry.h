@@ -1,22 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "base/result.h"
 #include "catalog/mappage.h"
+#include "maprecord/maplistfigures.h"
 #include "pud/pudmap.h"
 
 namespace tarnwick::catalog {
 
-// The JSON object (one line) that `tarnwick-cli info --json` prints for a
-// map; handed in by the program so that the catalogue lists exactly the same
-// fields.
-using MapJsonFunction = std::function<std::string(const PudMap& map, const std::string& path)>;
-
-// What the index and maps.json need of one file of the tree.
+// What the index needs of one file of the tree; the rest of a map's record
+// waits in its folder's map.json.
 struct CatalogRow {
     std::string path;          // as found under the operand
     std::string relativePath;  // as listed, unique within the catalogue
@@ -24,23 +20,13 @@ struct CatalogRow {
     bool isMap = false;
     std::string error;  // the reader's message when !isMap
     std::string sha256;
-    std::string description;  // UTF-8
-    int width = 0;
-    int height = 0;
-    std::string terrain;
-    int players = 0;
-    uint64_t totalGold = 0;
-    uint64_t totalOil = 0;
-    uint64_t totalLumber = 0;
-    uint64_t startMineMin = 0;
-    uint64_t startMineMax = 0;
+    MapListFigures figures;
     std::string duplicateOf;   // relativePath of the first map with the same bytes
     bool pageWritten = false;  // the page was made in this run, with the links given
 };
 
 struct MapEntryContext {
     std::string outDir;
-    MapJsonFunction mapJson;
     // Changes whenever the program would write a map's files differently, so
     // that a newer program redoes pages an older one wrote.
     std::string generatorStamp;

@@ -11,7 +11,6 @@
 #include "base/tempfileregistry.h"
 #include "catalog/catalog.h"
 #include "cli/commands.h"
-#include "cli/mapjson.h"
 #include "cli/optionparser.h"
 #include "cli/terminaltext.h"
 
@@ -117,7 +116,6 @@ int RunCatalog(const std::vector<std::string>& args) {
         if (operand == "-")
             return Usage("a catalogue is made from folders and files, not standard input");
     options.operands = parsed.operands;
-    options.mapJson = MapJsonText;
 
     TerminalProgress progress;
     if (::isatty(STDERR_FILENO))

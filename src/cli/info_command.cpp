@@ -6,11 +6,11 @@
 
 #include "base/filetree.h"
 #include "cli/commands.h"
-#include "cli/mapjson.h"
 #include "cli/mapoperand.h"
 #include "cli/optionparser.h"
 #include "cli/reporttext.h"
 #include "cli/terminaltext.h"
+#include "maprecord/maprecordjson.h"
 #include "pud/mapfilename.h"
 #include "pud/pudmap.h"
 
@@ -82,7 +82,10 @@ int RunInfo(const std::vector<std::string>& args) {
             continue;
         }
         if (json) {
-            WriteMapJson(map, path, stdout);
+            {
+                JsonWriter writer(stdout);
+                WriteMapRecordJson(BuildMapRecord(map, path), &map, writer);
+            }
             std::fputc('\n', stdout);
         } else {
             if (printedOne) WriteLine("");

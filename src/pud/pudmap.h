@@ -22,6 +22,7 @@ inline constexpr const char* kMsgNotAPud = "Not a Warcraft II PUD file";
 struct PlayerSlot {
     uint16_t startX = 0;  // tile of the start location; 0,0 when the file gives none
     uint16_t startY = 0;
+    bool hasStart = false;   // the file gives a start location
     uint8_t controller = 0;  // "OWNR" code
     uint8_t race = 0;        // "SIDE" code
     uint16_t gold = 0;

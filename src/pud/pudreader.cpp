@@ -222,6 +222,7 @@ private:
                 if (owner < kPlayerSlots) {
                     map_.players[owner].startX = x;
                     map_.players[owner].startY = y;
+                    map_.players[owner].hasStart = true;
                 }
                 break;
             default:

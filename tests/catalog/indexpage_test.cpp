@@ -14,11 +14,11 @@ CatalogRow MapRow(int i) {
     row.isMap = true;
     row.relativePath = "m" + std::to_string(i) + ".pud";
     row.key = MapKey(row.relativePath);
-    row.description = "Map & more " + std::to_string(i);
-    row.width = 32 + i % 4 * 32;
-    row.height = row.width;
-    row.terrain = "Forest";
-    row.players = 2;
+    row.figures.description = "Map & more " + std::to_string(i);
+    row.figures.width = 32 + i % 4 * 32;
+    row.figures.height = row.figures.width;
+    row.figures.terrain = "Forest";
+    row.figures.playerCount = 2;
     return row;
 }
 
@@ -61,8 +61,8 @@ TEST(IndexPage, ListsEachRowExactlyOnceAcrossPieces) {
 TEST(IndexPage, EscapesEveryTextFromTheFiles) {
     CatalogRow row = MapRow(1);
     row.relativePath = "<b>\"x\"&'y'.pud";
-    row.description = "Gold & <i>glory</i>";
-    row.terrain = "<Forest>";
+    row.figures.description = "Gold & <i>glory</i>";
+    row.figures.terrain = "<Forest>";
     CatalogRow bad;
     bad.relativePath = "caf\xE9<.pud";
     bad.error = "reason <here> & there";
@@ -81,8 +81,8 @@ TEST(IndexPage, OrdersTheWidestSizesWithoutOverflow) {
     std::vector<CatalogRow> rows;
     for (const auto& [w, h] : {std::pair{65535, 65535}, {65535, 1}, {32768, 2}, {1, 65535}}) {
         CatalogRow row = MapRow(static_cast<int>(rows.size()));
-        row.width = w;
-        row.height = h;
+        row.figures.width = w;
+        row.figures.height = h;
         rows.push_back(row);
     }
     const std::string html = Page(rows);

@@ -142,7 +142,7 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
               "Catalogued 4 maps, 1 unreadable, 1 duplicate: " + out_.string() + "/index.html\n");
 
     const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
-    EXPECT_EQ(site["schemaVersion"], 1);
+    EXPECT_EQ(site["schemaVersion"], 2);
     EXPECT_EQ(site["title"], "My <maps>");
     std::vector<std::string> paths;
     for (const Json& map : site["maps"]) paths.push_back(map["relativePath"]);
@@ -155,6 +155,13 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
     EXPECT_EQ(a["totalGold"], 10000);
     EXPECT_EQ(a["sha256"].get<std::string>().size(), 64u);
     EXPECT_EQ(a["duplicateOf"], nullptr);
+    // A start at the corner is a start; a player without one has none. The
+    // units are counted, not listed.
+    EXPECT_EQ(a["players"][0]["startX"], 0);
+    EXPECT_EQ(a["players"][0]["startY"], 0);
+    EXPECT_EQ(a["players"][1]["startX"], nullptr);
+    EXPECT_EQ(a["players"][1]["startY"], nullptr);
+    EXPECT_FALSE(a["players"][0].contains("units"));
     EXPECT_EQ(site["maps"][1]["duplicateOf"], "a.pud");
     EXPECT_EQ(site["maps"][1]["sha256"], a["sha256"]);
     EXPECT_EQ(site["maps"][2]["width"], 96);

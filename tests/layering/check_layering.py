@@ -13,13 +13,14 @@ import sys
 MAY_INCLUDE = {
     "base": set(),
     "pud": {"base"},
+    "maprecord": {"base", "pud"},
     "gfx": {"base"},
     "mappicture": {"base", "pud", "gfx"},
     "imaging": {"base", "gfx"},
     "document": {"base", "pud", "gfx", "mappicture"},
-    "catalog": {"base", "pud", "gfx", "mappicture", "imaging"},
-    "cli": {"base", "pud", "gfx", "mappicture", "imaging", "document", "catalog"},
-    "shell": {"base", "pud", "gfx", "mappicture", "imaging", "document", "catalog"},
+    "catalog": {"base", "pud", "maprecord", "gfx", "mappicture", "imaging"},
+    "cli": {"base", "pud", "maprecord", "gfx", "mappicture", "imaging", "document", "catalog"},
+    "shell": {"base", "pud", "maprecord", "gfx", "mappicture", "imaging", "document", "catalog"},
 }
 QT_ALLOWED = {"shell"}
 
