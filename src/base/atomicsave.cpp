@@ -122,9 +122,10 @@ AtomicFile::~AtomicFile() {
     Discard();
 }
 
-Status AtomicFile::Open(const std::string& path) {
+Status AtomicFile::Open(const std::string& path, Durability durability) {
     Discard();
     given_ = path;
+    durability_ = durability;
     if (path.empty()) return OsError(path, ENOENT);
 
     struct stat info {};
@@ -257,7 +258,7 @@ Status AtomicFile::CommitTemporary() {
         }
         if (::fchmod(fd_, permissions_) != 0) return OsError(given_, errno);
     }
-    if (::fsync(fd_) != 0) return OsError(given_, errno);
+    if (durability_ == Durability::EachFile && ::fsync(fd_) != 0) return OsError(given_, errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return OsError(given_, errno);
@@ -265,7 +266,7 @@ Status AtomicFile::CommitTemporary() {
     ForgetTemporaryFile(tempSlot_);
     tempSlot_ = -1;
     tempPath_.clear();
-    SyncDirectory(DirectoryOf(target_));
+    if (durability_ == Durability::EachFile) SyncDirectory(DirectoryOf(target_));
     return {};
 }
 
@@ -302,12 +303,24 @@ Status SaveAtomically(const std::string& path, std::span<const uint8_t> bytes) {
     return file.Commit();
 }
 
-Status SaveAtomically(const std::string& path, std::string_view bytes) {
-    return SaveAtomically(path, std::span<const uint8_t>(
-                                    reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+Status SaveAtomically(const std::string& path, std::string_view bytes, Durability durability) {
+    AtomicFile file;
+    if (Status opened = file.Open(path, durability); !opened) return opened;
+    if (Status written = file.Write(bytes.data(), bytes.size()); !written) return written;
+    return file.Commit();
 }
 
-Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes) {
+Status SyncFileSystemOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return OsError(path, errno);
+    const int synced = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0) return OsError(path, error);
+    return {};
+}
+
+Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes, Durability durability) {
     struct stat info {};
     // Only a regular file is read back: a FIFO or a device would not answer.
     if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -317,7 +330,7 @@ Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes) {
             std::memcmp(old->data(), bytes.data(), bytes.size()) == 0)
             return false;
     }
-    if (Status saved = SaveAtomically(path, bytes); !saved) return saved.Err();
+    if (Status saved = SaveAtomically(path, bytes, durability); !saved) return saved.Err();
     return true;
 }
 

@@ -212,7 +212,8 @@ base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& 
 base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
                            const std::vector<CatalogRow>& rows) {
     StreamedSave file;
-    if (base::Status opened = file.Open(outDir + "/maps.json"); !opened) return opened;
+    if (base::Status opened = file.Open(outDir + "/maps.json", base::Durability::Later); !opened)
+        return opened;
     std::optional<base::Error> missing;
     {
         JsonWriter json([&file](std::string_view piece) { file.Put(piece); });
@@ -334,11 +335,25 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
          {std::pair<const char*, std::string_view>{"catalog.css", assets::kCatalogCss},
           {"index.js", assets::kIndexJs},
           {"page.js", assets::kPageJs}}) {
-        if (const auto saved = base::SaveIfChanged(options.outDir + "/" + name, content); !saved)
+        if (const auto saved =
+                base::SaveIfChanged(options.outDir + "/" + name, content, base::Durability::Later);
+            !saved)
             return saved.Err();
     }
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
         return saved.Err();
+    // Everything written so far reaches the disk in one flush, and only then
+    // are the new folders marked whole and the index put in place: a crash at
+    // any point leaves the previous catalogue, or the new one, whole.
+    if (base::Status synced = base::SyncFileSystemOf(options.outDir); !synced) return synced.Err();
+    bool stamped = false;
+    for (const CatalogRow& row : rows) {
+        if (base::Status marked = WriteMapStamp(options.outDir, row); !marked) return marked.Err();
+        stamped = stamped || !row.pendingStamp.empty();
+    }
+    if (stamped)
+        if (base::Status synced = base::SyncFileSystemOf(options.outDir); !synced)
+            return synced.Err();
     if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved)
         return saved.Err();
     // Only once the new index no longer points at them.

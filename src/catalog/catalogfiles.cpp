@@ -42,9 +42,9 @@ std::optional<std::string> FileDigest(const std::string& path) {
 
 }  // namespace
 
-base::Status StreamedSave::Open(const std::string& path) {
+base::Status StreamedSave::Open(const std::string& path, base::Durability durability) {
     oldDigest_ = FileDigest(path);
-    return file_.Open(path);
+    return file_.Open(path, durability);
 }
 
 void StreamedSave::Put(std::string_view text) {

@@ -25,7 +25,8 @@ void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* c
 class StreamedSave {
 public:
     // Starts the new version of `path` (and reads the old one's digest).
-    base::Status Open(const std::string& path);
+    base::Status Open(const std::string& path,
+                      base::Durability durability = base::Durability::EachFile);
     // Appends text; the first failure is kept and returned by Finish.
     void Put(std::string_view text);
     // Makes the new content the file's when it differs from the old, else

@@ -43,7 +43,8 @@ base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
         return base::Error(base::ErrorKind::Unsupported, path,
                            "the picture cannot be stored as PNG");
     const auto saved = base::SaveIfChanged(
-        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()));
+        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()),
+        base::Durability::Later);
     if (!saved) return saved.Err();
     return {};
 }
@@ -86,6 +87,15 @@ std::string MapKey(const std::string& relativePath) {
     return slug + '-' + Sha256Hex(relativePath).substr(0, 12);
 }
 
+base::Status WriteMapStamp(const std::string& outDir, const CatalogRow& row) {
+    if (row.pendingStamp.empty()) return {};
+    const std::string path = outDir + "/" + MapFolderUrl(row.key) + kMapStampFile;
+    if (const auto saved = base::SaveIfChanged(path, row.pendingStamp, base::Durability::Later);
+        !saved)
+        return saved.Err();
+    return {};
+}
+
 base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
                            const MapPageNav& nav) {
     const std::string page = outDir + "/" + MapFolderUrl(key) + kMapPageFile;
@@ -93,7 +103,8 @@ base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
     if (!html) return {};  // written whole by CatalogueMap, or the map's run failed
     const auto linked = WithMapPageNav(*html, nav);
     if (!linked) return {};
-    if (const auto saved = base::SaveIfChanged(page, *linked); !saved) return saved.Err();
+    if (const auto saved = base::SaveIfChanged(page, *linked, base::Durability::Later); !saved)
+        return saved.Err();
     return {};
 }
 
@@ -149,7 +160,8 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     // Marked as the catalogue's before anything else goes in, so that a later
     // run removes it even when this one is killed before it is whole.
     if (!oldStamp)
-        if (const auto marked = base::SaveIfChanged(folder + kMapStampFile, "unfinished\n");
+        if (const auto marked = base::SaveIfChanged(folder + kMapStampFile, "unfinished\n",
+                                                    base::Durability::Later);
             !marked)
             return marked.Err();
 
@@ -186,11 +198,12 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         return saved.Err();
     for (const auto& [file, content] :
          {std::pair<const char*, std::string>{kMapPageFile, BuildMapPage(page)},
-          {kMapJsonFile, RecordJson(record)},
-          {kMapStampFile, stamp}}) {
-        if (const auto saved = base::SaveIfChanged(folder + file, content); !saved)
+          {kMapJsonFile, RecordJson(record)}}) {
+        if (const auto saved = base::SaveIfChanged(folder + file, content, base::Durability::Later);
+            !saved)
             return saved.Err();
     }
+    row.pendingStamp = stamp;
     row.pageWritten = true;
     return row;
 }

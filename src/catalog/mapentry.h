@@ -23,6 +23,7 @@ struct CatalogRow {
     MapListFigures figures;
     std::string duplicateOf;   // relativePath of the first map with the same bytes
     bool pageWritten = false;  // the page was made in this run, with the links given
+    std::string pendingStamp;  // the folder's stamp, to write once its files are durable
 };
 
 struct MapEntryContext {
@@ -40,9 +41,9 @@ inline constexpr const char* kMapThumbnailFile = "thumb.png";
 inline constexpr const char* kMapStartPictureFile = "start.png";
 inline constexpr const char* kMapUnitsPictureFile = "units.png";
 inline constexpr const char* kMapJsonFile = "map.json";
-// Written first as "unfinished" when the folder is made, and last with the
-// map's digest: its presence says the catalogue made the folder, its content
-// that the folder is whole.
+// Written first as "unfinished" when the folder is made, and with the map's
+// digest only once the folder's files are on the disk: its presence says the
+// catalogue made the folder, its content that the folder is whole.
 inline constexpr const char* kMapStampFile = "stamp";
 inline constexpr const char* kMapFolderFiles[] = {kMapPageFile,         kMapThumbnailFile,
                                                   kMapStartPictureFile, kMapUnitsPictureFile,
@@ -54,10 +55,14 @@ std::string MapKey(const std::string& relativePath);
 
 // Reads the file once, and writes the map's folder (pictures, page with the
 // links `nav`, JSON) unless the folder already holds the output for these very
-// bytes. A file that is no map gives a row
-// with its reason. A failure to write is returned.
+// bytes. The files are saved with durability left to the caller, who writes
+// the row's pendingStamp after making them durable (WriteMapStamp). A file that is no map gives a
+// row with its reason. A failure to write is returned.
 base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
                                       const MapPageNav& nav, const MapEntryContext& context);
+
+// Marks the map folder of `row` whole, when CatalogueMap wrote it.
+base::Status WriteMapStamp(const std::string& outDir, const CatalogRow& row);
 
 // Gives the page in the map folder `key` the links `nav`, when it has others.
 base::Status SetMapPageNav(const std::string& outDir, const std::string& key,

@@ -354,5 +354,18 @@ TEST(AtomicSave, SaveIfChangedWritesOnlyWhatDiffers) {
     EXPECT_EQ(received, kNew);
 }
 
+// Saves whose flush is left for later are whole files at once all the same;
+// the one flush of the file system names a path that is not there.
+TEST(AtomicSave, SavesFlushedLaterAreWholeAndOneFlushSyncsThem) {
+    TempDir box;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(SaveAtomically(box.File("f" + std::to_string(i)), kLarge, Durability::Later));
+    EXPECT_EQ(SaveIfChanged(box.File("f0"), kLarge, Durability::Later).Value(), false);
+    EXPECT_TRUE(SyncFileSystemOf(box.Path().string()));
+    EXPECT_EQ(ReadText(box.File("f2")), kLarge);
+    EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
+    EXPECT_EQ(SyncFileSystemOf(box.File("gone")).Err().Kind(), ErrorKind::NotFound);
+}
+
 }  // namespace
 }  // namespace tarnwick::base
