@@ -138,8 +138,9 @@ base::Result<CatalogRow> Unlisted(const TreeFile& file) {
     return row;
 }
 
-std::string GeneratorStamp() {
-    return Sha256Hex(std::string("tarnwick " TARNWICK_VERSION "\n") + kMapFolderLayout);
+std::string GeneratorStamp(bool linkMaps) {
+    return Sha256Hex(std::string("tarnwick " TARNWICK_VERSION "\n") + kMapFolderLayout +
+                     (linkMaps ? "\nlinked maps" : "\nmaps inside"));
 }
 
 void MarkDuplicates(std::vector<CatalogRow>& rows) {
@@ -275,7 +276,7 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
         return made.Err();
     RemoveLeftTemporaryFiles(options.outDir, kTopFiles);
 
-    MapEntryContext context{options.outDir, GeneratorStamp()};
+    MapEntryContext context{options.outDir, options.linkMaps, GeneratorStamp(options.linkMaps)};
     std::vector<CatalogRow> rows(files.size());
     std::atomic<size_t> next{0}, done{0};
     std::mutex failureLock;

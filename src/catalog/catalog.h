@@ -15,6 +15,10 @@ struct CatalogOptions {
     std::string outDir;
     std::string title = "Map catalogue";
     unsigned jobs = 1;  // worker threads, at least 1
+    // Link each map's page to the map file where it lies, instead of putting
+    // the file (a hard link where the file system allows, else a copy) into
+    // the site, which can then be moved or published as it is.
+    bool linkMaps = false;
     // Called now and then from the calling thread with the maps done so far.
     std::function<void(size_t done, size_t total)> progress;
 };

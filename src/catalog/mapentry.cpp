@@ -1,5 +1,8 @@
 #include "catalog/mapentry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +18,7 @@
 #include "mappicture/maprenderer.h"
 #include "mappicture/mapthumbnail.h"
 #include "maprecord/maprecordjson.h"
+#include "pud/gzipsource.h"
 
 namespace tarnwick::catalog {
 
@@ -67,6 +71,27 @@ std::string MapFileUrl(const std::string& path, const std::string& folder) {
     fs::path relative = file.lexically_relative(from);
     if (relative.empty()) return "file://" + PathToUrl(file.string());
     return PathToUrl(relative.generic_string());
+}
+
+// Puts the map file into its folder as `name`: a hard link to the original
+// where the file system allows, else a copy of `bytes`. The link is made
+// under a temporary name and renamed over the old one, so the folder never
+// lacks the file.
+base::Status PlaceMapFile(const std::string& path, const std::string& folder,
+                          const std::string& name, std::span<const uint8_t> bytes) {
+    const std::string target = folder + name;
+    const std::string linked = folder + "." + name + ".Linked";
+    ::unlink(linked.c_str());
+    if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        // Renaming a link over another of the same file leaves both names.
+        const bool renamed = ::rename(linked.c_str(), target.c_str()) == 0;
+        ::unlink(linked.c_str());
+        if (renamed) return {};
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const auto saved = base::SaveIfChanged(target, text, base::Durability::Later); !saved)
+        return saved.Err();
+    return {};
 }
 
 }  // namespace
@@ -171,7 +196,17 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     page.relativePath = relativePath;
     page.description = record.description;
     page.pictureSide = kPictureSide;
-    page.mapFileUrl = MapFileUrl(path, folder);
+    page.downloadName = map.fileName;
+    const char* copyName = LooksGzipped(*bytes) ? kMapGzipCopyFile : kMapCopyFile;
+    for (const char* name : {kMapCopyFile, kMapGzipCopyFile})
+        if (context.linkMaps || name != copyName) ::unlink((folder + name).c_str());
+    if (context.linkMaps) {
+        page.mapFileUrl = MapFileUrl(path, folder);
+    } else {
+        if (base::Status placed = PlaceMapFile(path, folder, copyName, *bytes); !placed)
+            return placed.Err();
+        page.mapFileUrl = copyName;
+    }
     page.nav = nav;
     page.report = record.report;
 

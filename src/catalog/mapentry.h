@@ -28,6 +28,7 @@ struct CatalogRow {
 
 struct MapEntryContext {
     std::string outDir;
+    bool linkMaps = false;  // link to the map files instead of placing them in the site
     // Changes whenever the program would write a map's files differently, so
     // that a newer program redoes pages an older one wrote.
     std::string generatorStamp;
@@ -45,9 +46,12 @@ inline constexpr const char* kMapJsonFile = "map.json";
 // digest only once the folder's files are on the disk: its presence says the
 // catalogue made the folder, its content that the folder is whole.
 inline constexpr const char* kMapStampFile = "stamp";
-inline constexpr const char* kMapFolderFiles[] = {kMapPageFile,         kMapThumbnailFile,
-                                                  kMapStartPictureFile, kMapUnitsPictureFile,
-                                                  kMapJsonFile,         kMapStampFile};
+// The map file itself, unless the site links to the original.
+inline constexpr const char* kMapCopyFile = "map.pud";
+inline constexpr const char* kMapGzipCopyFile = "map.pud.gz";
+inline constexpr const char* kMapFolderFiles[] = {
+    kMapPageFile, kMapThumbnailFile, kMapStartPictureFile, kMapUnitsPictureFile,
+    kMapJsonFile, kMapStampFile,     kMapCopyFile,         kMapGzipCopyFile};
 
 // The folder name below maps/ for a relative path: readable, safe in a URL on
 // every file system, and unique (a digest of the path ends it).

@@ -82,7 +82,8 @@ std::string BuildMapPage(const MapPageContent& content) {
         "<pre class=\"report\">";
     for (const std::string& line : content.report) html += EscapeHtml(line) + "\n";
     html += "</pre>\n<p><a class=\"map-file\" href=\"" + EscapeHtml(content.mapFileUrl) +
-            "\" download>Map file</a></p>\n</main>\n"
+            "\" download=\"" + EscapeHtml(content.downloadName) +
+            "\">Map file</a></p>\n</main>\n"
             "<script src=\"../../page.js\"></script>\n</body>\n</html>\n";
     return html;
 }

@@ -47,6 +47,7 @@ struct MapPageContent {
     std::vector<MapPicture> pictures;
     std::vector<std::string> report;  // the report's lines
     std::string mapFileUrl;           // relative to the page
+    std::string downloadName;         // the name a download of the map file gets
     MapPageNav nav;
 };
 

@@ -1,4 +1,4 @@
-// tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]: a static
+// tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N] [--link-maps]: a static
 // web site over a tree of maps.
 #include <unistd.h>
 
@@ -19,17 +19,22 @@ namespace tarnwick::cli {
 namespace {
 
 constexpr const char* kCatalogUsage =
-    "Usage: tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]\n"
+    "Usage: tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N] [--link-maps]\n"
     "\n"
     "Writes a catalogue of every map (*.pud, *.pud.gz) in the folders DIR and all\n"
     "folders below them to OUTDIR, a web site to open from OUTDIR/index.html\n"
     "without a network: a sortable, filterable list of the maps, a page per map\n"
-    "and maps.json. Files that are not maps are listed with the reason. Run again,\n"
-    "only what changed is written, and pages of maps that are gone are removed.\n"
+    "and maps.json. Each map's file is put into the site (a hard link where the\n"
+    "file system allows, else a copy) and every link is relative, so OUTDIR can be\n"
+    "moved or published as it is. Files that are not maps are listed with the\n"
+    "reason. Run again, only what changed is written, and pages of maps that are\n"
+    "gone are removed.\n"
     "\n"
     "  -o, --output OUTDIR   where the catalogue goes (made when missing)\n"
     "  --title TEXT          the index page's heading (default \"Map catalogue\")\n"
     "  -j, --jobs N          maps read at once (default: the number of cores)\n"
+    "  --link-maps           link each page to the map file where it lies instead\n"
+    "                        of putting the file into the site\n"
     "\n"
     "On success, a closing line on standard error counts the maps, the unreadable\n"
     "files and the duplicates and names the index page.\n"
@@ -89,12 +94,11 @@ std::string ClosingLine(const catalog::CatalogSummary& summary) {
 }  // namespace
 
 int RunCatalog(const std::vector<std::string>& args) {
-    enum { kHelp, kOutput, kTitle, kJobs };
+    enum { kHelp, kOutput, kTitle, kJobs, kLinkMaps };
     static constexpr AcceptedOption kOptions[] = {
-        {kHelp, "h", "help", false},
-        {kOutput, "o", "output", true},
-        {kTitle, "", "title", true},
-        {kJobs, "j", "jobs", true},
+        {kHelp, "h", "help", false},         {kOutput, "o", "output", true},
+        {kTitle, "", "title", true},         {kJobs, "j", "jobs", true},
+        {kLinkMaps, "", "link-maps", false},
     };
     const ParsedArgs parsed = ParseArgs(args, kOptions);
     if (!parsed.Ok()) return Usage(parsed.error);
@@ -107,6 +111,7 @@ int RunCatalog(const std::vector<std::string>& args) {
     for (const ParsedOption& option : parsed.options) {
         if (option.id == kOutput) options.outDir = option.value;
         if (option.id == kTitle) options.title = option.value;
+        if (option.id == kLinkMaps) options.linkMaps = true;
         if (option.id == kJobs && !ParseJobs(option.value, options.jobs))
             return Usage("--jobs needs a number from 1 to 1024");
     }

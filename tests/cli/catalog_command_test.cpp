@@ -384,7 +384,7 @@ TEST_F(CatalogCommand, ListsAFileReachedTwiceOnce) {
 // links still lead to its page and its file.
 TEST_F(CatalogCommand, ShowsNamesThatAreNotUtf8AndLinksThemRight) {
     Write("caf\xE9.pud", Map("Latin-1 name", 32, 2, 4));
-    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string(), "--link-maps"}), 0) << err_;
     const std::string index = test::ReadText((out_ / "index.html").string());
     EXPECT_EQ(index.find("caf\xE9"), std::string::npos);
     EXPECT_NE(index.find(">caf\xEF\xBF\xBD.pud</a>"), std::string::npos);
@@ -393,8 +393,41 @@ TEST_F(CatalogCommand, ShowsNamesThatAreNotUtf8AndLinksThemRight) {
     ASSERT_EQ(map["description"], "Latin-1 name");
     const std::string page = test::ReadText((out_ / map["page"].get<std::string>()).string());
     EXPECT_NE(page.find("<h1>caf\xEF\xBF\xBD.pud</h1>"), std::string::npos);
-    EXPECT_NE(page.find("caf%E9.pud\" download>"), std::string::npos);
+    EXPECT_NE(page.find("caf%E9.pud\" download=\"caf\xEF\xBF\xBD.pud\">"), std::string::npos);
     EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+}
+
+// By default the site holds the map files too and links only within
+// itself: moved elsewhere, every link still leads to its file. With
+// --link-maps the pages link to the files where they lie.
+TEST_F(CatalogCommand, WritesASiteThatCanBeMoved) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    const fs::path moved = dir_ / "published";
+    fs::rename(out_, moved);
+    EXPECT_EQ(BrokenLinks(moved), std::vector<std::string>{});
+    const Json site = Json::parse(test::ReadText((moved / "maps.json").string()));
+    for (const Json& map : site["maps"]) {
+        const fs::path folder = moved / fs::path(map["page"].get<std::string>()).parent_path();
+        const bool gz = map["relativePath"].get<std::string>().ends_with(".gz");
+        const fs::path copy = folder / (gz ? "map.pud.gz" : "map.pud");
+        EXPECT_EQ(test::ReadBytes(copy.string()),
+                  test::ReadBytes((tree_ / map["relativePath"].get<std::string>()).string()))
+            << copy;
+        const std::string page = test::ReadText((folder / "index.html").string());
+        EXPECT_NE(page.find("href=\"" + copy.filename().string() + "\" download=\"" +
+                            fs::path(map["relativePath"].get<std::string>()).filename().string() +
+                            "\">Map file</a>"),
+                  std::string::npos)
+            << page;
+    }
+
+    ASSERT_EQ(Catalog({tree_.string(), "-o", moved.string(), "--link-maps"}), 0) << err_;
+    const std::string page =
+        test::ReadText((moved / site["maps"][0]["page"].get<std::string>()).string());
+    EXPECT_NE(page.find("href=\"../../../tree/a.pud\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(
+        moved / fs::path(site["maps"][0]["page"].get<std::string>()).parent_path() / "map.pud"));
+    EXPECT_EQ(BrokenLinks(moved), std::vector<std::string>{});
 }
 
 // Paths in messages come from the user and the disk: control characters in
