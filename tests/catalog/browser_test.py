@@ -183,8 +183,14 @@ def main() -> int:
         check(status.text in amounts, f"hover read-out {status.text!r} not among {sorted(amounts)}")
         steps.shot("mine-hover")
         link = driver.find_element(By.CLASS_NAME, "map-file").get_attribute("href")
-        check(link.startswith("file://") and link.endswith("/tree/samples/forest-64.pud"),
-              f"link to the map file: {link}")
+        check(link.startswith(site.as_uri() + "/maps/") and link.endswith("/map.pud"),
+              f"link to the map file inside the site: {link}")
+        fetched = driver.execute_script(
+            "const r = new XMLHttpRequest(); r.open('GET', arguments[0], false);"
+            "r.overrideMimeType('text/plain; charset=x-user-defined'); r.send();"
+            "return r.responseText.length;", link)
+        check(fetched == (tree / "samples" / "forest-64.pud").stat().st_size,
+              f"the map file inside the site opens: {fetched} bytes")
 
         for entry in driver.get_log("browser"):
             if entry["level"] == "SEVERE":
