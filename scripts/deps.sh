@@ -13,7 +13,7 @@ packages=(
     chromium chromium-driver python3-selenium
     fonts-dejavu-core fontconfig
     desktop-file-utils appstream xdg-utils shared-mime-info libglib2.0-bin groff
-    dpkg-dev lintian gzip
+    dpkg-dev lintian gzip bash-completion
 )
 
 missing=()
