@@ -38,8 +38,8 @@ namespace fs = std::filesystem;
 constexpr const char* kMapFolderLayout = "map folder 3";
 
 // The catalogue's own files at its top, written each run.
-constexpr const char* kTopFiles[] = {"index.html", "maps.json", "catalog.css", "index.js",
-                                     "page.js"};
+constexpr const char* kTopFiles[] = {"index.html", "maps.json", kIndexDataFile,
+                                     "catalog.css", "index.js",  "page.js"};
 
 struct TreeFile {
     std::string path;
@@ -257,6 +257,15 @@ base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
     return file.Finish();
 }
 
+base::Status WriteIndexData(const std::string& outDir, const std::vector<CatalogRow>& rows) {
+    StreamedSave file;
+    if (base::Status opened = file.Open(outDir + "/" + kIndexDataFile, base::Durability::Later);
+        !opened)
+        return opened;
+    WriteIndexData(rows, [&file](std::string_view text) { file.Put(text); });
+    return file.Finish();
+}
+
 base::Status WriteIndex(const std::string& outDir, const std::string& title,
                         const std::vector<CatalogRow>& rows) {
     StreamedSave file;
@@ -343,6 +352,7 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
     }
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
         return saved.Err();
+    if (base::Status saved = WriteIndexData(options.outDir, rows); !saved) return saved.Err();
     // Everything written so far reaches the disk in one flush, and only then
     // are the new folders marked whole and the index put in place: a crash at
     // any point leaves the previous catalogue, or the new one, whole.

@@ -5,29 +5,14 @@
 #include <utility>
 
 #include "catalog/htmltext.h"
-#include "pud/pudreport.h"
+#include "maprecord/jsonwriter.h"
 
 namespace tarnwick::catalog {
 
 namespace {
 
-std::string Thousands(uint64_t value) {
-    return FormatThousands(static_cast<uint32_t>(value));
-}
-
-std::string StartMines(const MapListFigures& row) {
-    if (row.startMineMax == 0) return "None";
-    if (row.startMineMin == row.startMineMax) return Thousands(row.startMineMax);
-    return Thousands(row.startMineMin) + " \xE2\x80\x93 " + Thousands(row.startMineMax);
-}
-
 std::string SizeText(const MapListFigures& row) {
     return std::to_string(row.width) + "\xC3\x97" + std::to_string(row.height);
-}
-
-// A cell whose sort value differs from its text.
-std::string NumberCell(uint64_t sortValue, const std::string& text) {
-    return "<td class=\"num\" data-value=\"" + std::to_string(sortValue) + "\">" + text + "</td>";
 }
 
 void AppendOptions(std::string& html, const char* id, const char* label,
@@ -40,32 +25,6 @@ void AppendOptions(std::string& html, const char* id, const char* label,
         html += "<option value=\"" + value + "\">" + value + "</option>\n";
     }
     html += "</select></label>\n";
-}
-
-void AppendRow(std::string& html, const CatalogRow& row) {
-    const MapListFigures& f = row.figures;
-    const std::string folder = MapFolderUrl(row.key);
-    const std::string page = folder + kMapPageFile;
-    const std::string path = EscapeHtml(row.relativePath);
-    html += "<tr data-path=\"" + path + "\" data-description=\"" + EscapeHtml(f.description) +
-            "\" data-size=\"" + SizeText(f) + "\" data-players=\"" + std::to_string(f.playerCount) +
-            "\" data-terrain=\"" + EscapeHtml(f.terrain) + "\">\n";
-    html += "<td><a href=\"" + page + "\" tabindex=\"-1\"><img src=\"" + folder +
-            kMapThumbnailFile +
-            "\" width=\"96\" height=\"96\" alt=\"\" loading=\"lazy\"></a></td>\n";
-    html += "<td class=\"path\"><a href=\"" + page + "\">" + path + "</a>";
-    if (!row.duplicateOf.empty())
-        html += "<span class=\"duplicate\">duplicate of " + EscapeHtml(row.duplicateOf) + "</span>";
-    html += "</td>\n<td class=\"description\">" + EscapeHtml(f.description) + "</td>\n";
-    html +=
-        NumberCell(static_cast<uint64_t>(f.width) * static_cast<uint64_t>(f.height), SizeText(f));
-    html += "<td>" + EscapeHtml(f.terrain) + "</td>\n";
-    html += NumberCell(f.playerCount, std::to_string(f.playerCount));
-    html += NumberCell(f.totalGold, Thousands(f.totalGold));
-    html += NumberCell(f.totalOil, Thousands(f.totalOil));
-    html += NumberCell(f.totalLumber, Thousands(f.totalLumber));
-    html += NumberCell(f.startMineMax, StartMines(f));
-    html += "\n</tr>\n";
 }
 
 }  // namespace
@@ -102,30 +61,26 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
     for (const MapColumn& column : kMapColumns)
         if (column.filter == ColumnFilter::Choice)
             AppendOptions(html, column.name, column.label, *choices.at(column.name));
-    html += "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " + count +
-            " of " + count +
-            " maps</p>\n<div class=\"table-wrap\">\n<table id=\"maps\">\n<thead>\n<tr>"
-            "<th scope=\"col\"><span class=\"visually-hidden\">Picture</span></th>";
-    int index = 1;
+    html += "<button type=\"button\" id=\"view\" aria-pressed=\"false\">Grid</button>\n"
+            "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " +
+            count + " of " + count +
+            " maps</p>\n<noscript><p>The list of maps needs JavaScript; <a "
+            "href=\"maps.json\">maps.json</a> lists them all.</p></noscript>\n"
+            "<table id=\"maps\">\n<thead>\n<tr>"
+            "<th scope=\"col\" class=\"picture-column\"><span "
+            "class=\"visually-hidden\">Picture</span></th>";
     for (const MapColumn& column : kMapColumns) {
-        html += "<th scope=\"col\" aria-sort=\"none\"><button type=\"button\" data-column=\"" +
-                std::to_string(index++) + "\" data-type=\"" +
+        html += "<th scope=\"col\" aria-sort=\"none\" data-name=\"" + std::string(column.name) +
+                "\"><button type=\"button\" data-sort=\"" +
                 (column.sort == ColumnSort::Number ? "number" : "name") + "\">" + column.label +
                 "</button></th>";
     }
-    html += "</tr>\n</thead>\n<tbody>\n";
-    // Handed on every few dozen rows: large pieces, a small buffer.
+    html += "</tr>\n</thead>\n<tbody></tbody>\n</table>\n<div id=\"grid\" hidden></div>\n";
     const auto handOnLargePiece = [&html, &put] {
         if (html.size() < 64 * 1024) return;
         put(html);
         html.clear();
     };
-    for (const CatalogRow& row : rows) {
-        if (!row.isMap) continue;
-        AppendRow(html, row);
-        handOnLargePiece();
-    }
-    html += "</tbody>\n</table>\n</div>\n";
     if (maps != rows.size()) {
         html +=
             "<section id=\"unreadable\">\n<h2>Files that are not maps or cannot be "
@@ -139,8 +94,42 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
             }
         html += "</ul>\n</section>\n";
     }
-    html += "</main>\n<script src=\"index.js\"></script>\n</body>\n</html>\n";
+    html += "</main>\n<script src=\"" + std::string(kIndexDataFile) +
+            "\"></script>\n<script src=\"index.js\"></script>\n</body>\n</html>\n";
     put(html);
+}
+
+void WriteIndexData(const std::vector<CatalogRow>& rows,
+                    const std::function<void(std::string_view)>& put) {
+    put("\"use strict\";\nwindow.tarnwickCatalog = ");
+    {
+        JsonWriter json(put);
+        json.BeginObject();
+        json.Key("rows");
+        json.BeginArray();
+        for (const CatalogRow& row : rows) {
+            if (!row.isMap) continue;
+            const MapListFigures& f = row.figures;
+            json.BeginArray();
+            json.String(row.relativePath);
+            json.String(row.key);
+            json.String(f.description);
+            json.Number(f.width);
+            json.Number(f.height);
+            json.String(f.terrain);
+            json.Number(f.playerCount);
+            json.Number(f.totalGold);
+            json.Number(f.totalOil);
+            json.Number(f.totalLumber);
+            json.Number(f.startMineMin);
+            json.Number(f.startMineMax);
+            json.String(row.duplicateOf);
+            json.EndArray();
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    put(";\n");
 }
 
 }  // namespace tarnwick::catalog

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
 namespace tarnwick::catalog {
 namespace {
+
+using Json = nlohmann::json;
 
 CatalogRow MapRow(int i) {
     CatalogRow row;
@@ -30,49 +34,67 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 
 std::string Page(const std::vector<CatalogRow>& rows, const std::string& title = "Maps") {
     std::string html;
-    size_t pieces = 0;
-    WriteIndexPage(title, rows, [&](std::string_view piece) {
-        html += piece;
-        ++pieces;
-    });
-    EXPECT_GE(pieces, 1u);
+    WriteIndexPage(title, rows, [&](std::string_view piece) { html += piece; });
     return html;
 }
 
-// Enough rows that the page is handed on in several pieces: each row is in the
-// page once, whatever the size of the pieces.
-TEST(IndexPage, ListsEachRowExactlyOnceAcrossPieces) {
+// The index data as the script sees it: the JSON after the assignment.
+Json Data(const std::vector<CatalogRow>& rows) {
+    std::string script;
+    WriteIndexData(rows, [&](std::string_view piece) { script += piece; });
+    const std::string start = "window.tarnwickCatalog = ";
+    EXPECT_EQ(script.rfind("\"use strict\";\n" + start, 0), 0u);
+    EXPECT_EQ(script.substr(script.size() - 2), ";\n");
+    const size_t at = script.find(start) + start.size();
+    return Json::parse(script.substr(at, script.size() - 2 - at));
+}
+
+// Enough rows that the data is handed on in several pieces: each map is in
+// it once, in order, and files that are no maps are listed on the page.
+TEST(IndexPage, ListsEachMapExactlyOnceAcrossPieces) {
     std::vector<CatalogRow> rows;
     for (int i = 0; i < 404; ++i) rows.push_back(MapRow(i));
     CatalogRow junk;
     junk.relativePath = "junk.pud";
     junk.error = "Not a Warcraft II PUD file";
-    rows.push_back(junk);
+    rows.insert(rows.begin() + 200, junk);
+    const Json data = Data(rows);
+    ASSERT_EQ(data["rows"].size(), 404u);
+    for (int i = 0; i < 404; ++i) {
+        EXPECT_EQ(data["rows"][i][0], "m" + std::to_string(i) + ".pud");
+        EXPECT_EQ(data["rows"][i][1], MapKey("m" + std::to_string(i) + ".pud"));
+    }
+    EXPECT_EQ(data["rows"][3],
+              Json::parse("[\"m3.pud\",\"" + MapKey("m3.pud") +
+                          "\",\"Map & more 3\",128,128,\"Forest\",2,0,0,0,0,0,\"\"]"));
     const std::string html = Page(rows);
-    EXPECT_GT(html.size(), 2u * 64 * 1024);
-    EXPECT_EQ(Occurrences(html, "<tr data-path="), 404u);
-    for (int i : {0, 1, 200, 403})
-        EXPECT_EQ(Occurrences(html, "<tr data-path=\"m" + std::to_string(i) + ".pud\""), 1u) << i;
     EXPECT_NE(html.find("Showing 404 of 404 maps"), std::string::npos);
     EXPECT_EQ(Occurrences(html, "<li><span class=\"path\">junk.pud</span>"), 1u);
+    EXPECT_EQ(Occurrences(html, "m3.pud"), 0u) << "rows are drawn by the script";
     EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
 }
 
+// Texts from the files show as text on the page, and reach the script as the
+// very strings they are, whatever they hold.
 TEST(IndexPage, EscapesEveryTextFromTheFiles) {
     CatalogRow row = MapRow(1);
     row.relativePath = "<b>\"x\"&'y'.pud";
-    row.figures.description = "Gold & <i>glory</i>";
+    row.figures.description = "Gold & <i>glory</i> </script> \\ \u2028";
     row.figures.terrain = "<Forest>";
     CatalogRow bad;
     bad.relativePath = "caf\xE9<.pud";
     bad.error = "reason <here> & there";
     const std::string html = Page({row, bad}, "A & <B>");
-    for (const char* raw : {"<b>", "<i>", "<Forest>", "<here>", "<B>", "\xE9<"})
+    for (const char* raw : {"<b>", "<Forest>", "<here>", "<B>", "\xE9<"})
         EXPECT_EQ(html.find(raw), std::string::npos) << raw;
-    for (const char* escaped : {"&lt;b&gt;&quot;x&quot;&amp;&#39;y&#39;.pud",
-                                "Gold &amp; &lt;i&gt;glory&lt;/i&gt;", "<h1>A &amp; &lt;B&gt;</h1>",
+    for (const char* escaped : {"<option value=\"&lt;Forest&gt;\">", "<h1>A &amp; &lt;B&gt;</h1>",
                                 "caf\xEF\xBF\xBD&lt;.pud", "reason &lt;here&gt; &amp; there"})
         EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
+    const Json data = Data({row, bad});
+    ASSERT_EQ(data["rows"].size(), 1u);
+    EXPECT_EQ(data["rows"][0][0], row.relativePath);
+    EXPECT_EQ(data["rows"][0][2], row.figures.description);
+    EXPECT_EQ(data["rows"][0][5], "<Forest>");
 }
 
 // The widest maps a file can describe: the size filter's order and the sort
@@ -86,9 +108,7 @@ TEST(IndexPage, OrdersTheWidestSizesWithoutOverflow) {
         rows.push_back(row);
     }
     const std::string html = Page(rows);
-    EXPECT_NE(html.find("data-value=\"4294836225\">65535\xC3\x97"
-                        "65535</td>"),
-              std::string::npos);
+    EXPECT_EQ(Data(rows)["rows"][0][3], 65535);
     const size_t a = html.find(
         "<option value=\"1\xC3\x97"
         "65535\">");

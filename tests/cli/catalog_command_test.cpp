@@ -52,6 +52,13 @@ std::map<std::string, std::pair<int64_t, ino_t>> Snapshot(const fs::path& root) 
     return files;
 }
 
+// The rows of the index, as its data script holds them.
+Json IndexRows(const fs::path& out) {
+    const std::string script = test::ReadText((out / "maps-data.js").string());
+    const size_t start = script.find('{');
+    return Json::parse(script.substr(start, script.rfind('}') + 1 - start))["rows"];
+}
+
 // A relative URL from a page as a file path: entities and %-escapes undone.
 std::string UrlPath(std::string url) {
     for (size_t at; (at = url.find("&amp;")) != std::string::npos;) url.replace(at, 5, "&");
@@ -176,17 +183,22 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
         for (const auto& [mode, file] : map["pictures"].items())
             EXPECT_TRUE(fs::is_regular_file(out_ / file.get<std::string>())) << mode;
     }
-    for (const char* file : {"index.html", "catalog.css", "index.js", "page.js"})
+    for (const char* file : {"index.html", "maps-data.js", "catalog.css", "index.js", "page.js"})
         EXPECT_TRUE(fs::is_regular_file(out_ / file)) << file;
 
-    // Texts from the maps show as text: the only script elements are ours.
+    // Texts from the maps show as text: the only script elements are ours,
+    // and the index's script gets the description as the string it is.
     const std::string index = test::ReadText((out_ / "index.html").string());
     const std::string page = test::ReadText((out_ / a["page"].get<std::string>()).string());
-    for (const std::string& html : {index, page}) {
-        EXPECT_EQ(html.find("<script>alert"), std::string::npos);
-        EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &quot;Caf\xC3\xA9&quot;"),
-                  std::string::npos);
-    }
+    EXPECT_EQ(index.find("<script>alert"), std::string::npos);
+    EXPECT_EQ(page.find("<script>alert"), std::string::npos);
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt; &quot;Caf\xC3\xA9&quot;"),
+              std::string::npos);
+    const Json rows = IndexRows(out_);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][0], "a.pud");
+    EXPECT_EQ(rows[0][2], a["description"]);
+    EXPECT_EQ(rows[1][12], "a.pud");
     EXPECT_NE(index.find("<h1>My &lt;maps&gt;</h1>"), std::string::npos);
     EXPECT_NE(index.find("Showing 4 of 4 maps"), std::string::npos);
     EXPECT_NE(index.find("junk.pud</span>: <span class=\"reason\">Not a Warcraft II PUD file"),
@@ -310,7 +322,7 @@ TEST_P(InterruptedCatalog, LeavesTheCatalogueUsableAndTheNextRunCleansUp) {
     // The next run completes the catalogue: each map once in the index.
     ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
     EXPECT_EQ(Json::parse(test::ReadText((out_ / "maps.json").string()))["maps"].size(), 404u);
-    EXPECT_EQ(Occurrences(test::ReadText((out_ / "index.html").string()), "<tr data-path="), 404u);
+    EXPECT_EQ(IndexRows(out_).size(), 404u);
     EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
     for (const auto& [folder, stamp] : Stamps(out_))
         EXPECT_EQ(stamp.size(), 65u + 65u) << folder << ": " << stamp;
@@ -376,7 +388,7 @@ TEST_F(CatalogCommand, ListsAFileReachedTwiceOnce) {
                          "tree/a.pud", "tree/copy.pud", "tree/sub folder/deeper/packed.pud.gz",
                          "tree/sub folder/\xC3\x89t\xC3\xA9 map.pud", "tree/a.pud (2)"}));
     EXPECT_EQ(site["maps"][4]["description"], "Other");
-    EXPECT_EQ(Occurrences(test::ReadText((out_ / "index.html").string()), "<tr data-path="), 5u);
+    EXPECT_EQ(IndexRows(out_).size(), 5u);
     EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
 }
 
@@ -385,9 +397,9 @@ TEST_F(CatalogCommand, ListsAFileReachedTwiceOnce) {
 TEST_F(CatalogCommand, ShowsNamesThatAreNotUtf8AndLinksThemRight) {
     Write("caf\xE9.pud", Map("Latin-1 name", 32, 2, 4));
     ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string(), "--link-maps"}), 0) << err_;
-    const std::string index = test::ReadText((out_ / "index.html").string());
-    EXPECT_EQ(index.find("caf\xE9"), std::string::npos);
-    EXPECT_NE(index.find(">caf\xEF\xBF\xBD.pud</a>"), std::string::npos);
+    const std::string data = test::ReadText((out_ / "maps-data.js").string());
+    EXPECT_EQ(data.find("caf\xE9"), std::string::npos);
+    EXPECT_EQ(IndexRows(out_)[1][0], "caf\xEF\xBF\xBD.pud");
     const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
     const Json& map = site["maps"][1];
     ASSERT_EQ(map["description"], "Latin-1 name");
@@ -457,8 +469,7 @@ TEST_F(CatalogCommand, ARerunRedoesEditedMapsAndKeepsFoldersItDidNotMake) {
         return std::string();
     };
     EXPECT_NE(pageOf("a b.pud").find("Spaced &amp; ampersand"), std::string::npos);
-    EXPECT_NE(test::ReadText((out_ / "index.html").string()).find("Spaced &amp; ampersand"),
-              std::string::npos);
+    EXPECT_EQ(IndexRows(out_)[0][2], "Spaced & ampersand");
     EXPECT_NE(pageOf("a_b.pud").find("Underscored"), std::string::npos);
 
     fs::create_directories(out_ / "maps/mine");
