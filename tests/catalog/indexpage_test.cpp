@@ -39,9 +39,12 @@ std::string Page(const std::vector<CatalogRow>& rows, const std::string& title =
 }
 
 // The index data as the script sees it: the JSON after the assignment.
-Json Data(const std::vector<CatalogRow>& rows) {
+Json Data(const std::vector<CatalogRow>& rows, size_t* pieces = nullptr) {
     std::string script;
-    WriteIndexData(rows, [&](std::string_view piece) { script += piece; });
+    WriteIndexData(rows, [&](std::string_view piece) {
+        script += piece;
+        if (pieces != nullptr) ++*pieces;
+    });
     const std::string start = "window.tarnwickCatalog = ";
     EXPECT_EQ(script.rfind("\"use strict\";\n" + start, 0), 0u);
     EXPECT_EQ(script.substr(script.size() - 2), ";\n");
@@ -53,20 +56,25 @@ Json Data(const std::vector<CatalogRow>& rows) {
 // it once, in order, and files that are no maps are listed on the page.
 TEST(IndexPage, ListsEachMapExactlyOnceAcrossPieces) {
     std::vector<CatalogRow> rows;
-    for (int i = 0; i < 404; ++i) rows.push_back(MapRow(i));
+    for (int i = 0; i < 404; ++i) {
+        rows.push_back(MapRow(i));
+        rows.back().figures.description += std::string(300, '.');
+    }
     CatalogRow junk;
     junk.relativePath = "junk.pud";
     junk.error = "Not a Warcraft II PUD file";
     rows.insert(rows.begin() + 200, junk);
-    const Json data = Data(rows);
+    size_t pieces = 0;
+    const Json data = Data(rows, &pieces);
+    EXPECT_GT(pieces, 3u);
     ASSERT_EQ(data["rows"].size(), 404u);
     for (int i = 0; i < 404; ++i) {
         EXPECT_EQ(data["rows"][i][0], "m" + std::to_string(i) + ".pud");
         EXPECT_EQ(data["rows"][i][1], MapKey("m" + std::to_string(i) + ".pud"));
     }
     EXPECT_EQ(data["rows"][3],
-              Json::parse("[\"m3.pud\",\"" + MapKey("m3.pud") +
-                          "\",\"Map & more 3\",128,128,\"Forest\",2,0,0,0,0,0,\"\"]"));
+              Json::parse("[\"m3.pud\",\"" + MapKey("m3.pud") + "\",\"Map & more 3" +
+                          std::string(300, '.') + "\",128,128,\"Forest\",2,0,0,0,0,0,\"\"]"));
     const std::string html = Page(rows);
     EXPECT_NE(html.find("Showing 404 of 404 maps"), std::string::npos);
     EXPECT_EQ(Occurrences(html, "<li><span class=\"path\">junk.pud</span>"), 1u);
