@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 constexpr const char* kMapFolderLayout = "map folder 3";
 
 // The catalogue's own files at its top, written each run.
-constexpr const char* kTopFiles[] = {"index.html", "maps.json", kIndexDataFile,
+constexpr const char* kTopFiles[] = {"index.html",  "maps.json", kIndexDataFile,
                                      "catalog.css", "index.js",  "page.js"};
 
 struct TreeFile {

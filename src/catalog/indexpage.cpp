@@ -61,14 +61,15 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
     for (const MapColumn& column : kMapColumns)
         if (column.filter == ColumnFilter::Choice)
             AppendOptions(html, column.name, column.label, *choices.at(column.name));
-    html += "<button type=\"button\" id=\"view\" aria-pressed=\"false\">Grid</button>\n"
-            "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " +
-            count + " of " + count +
-            " maps</p>\n<noscript><p>The list of maps needs JavaScript; <a "
-            "href=\"maps.json\">maps.json</a> lists them all.</p></noscript>\n"
-            "<table id=\"maps\">\n<thead>\n<tr>"
-            "<th scope=\"col\" class=\"picture-column\"><span "
-            "class=\"visually-hidden\">Picture</span></th>";
+    html +=
+        "<button type=\"button\" id=\"view\" aria-pressed=\"false\">Grid</button>\n"
+        "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " +
+        count + " of " + count +
+        " maps</p>\n<noscript><p>The list of maps needs JavaScript; <a "
+        "href=\"maps.json\">maps.json</a> lists them all.</p></noscript>\n"
+        "<table id=\"maps\">\n<thead>\n<tr>"
+        "<th scope=\"col\" class=\"picture-column\"><span "
+        "class=\"visually-hidden\">Picture</span></th>";
     for (const MapColumn& column : kMapColumns) {
         html += "<th scope=\"col\" aria-sort=\"none\" data-name=\"" + std::string(column.name) +
                 "\"><button type=\"button\" data-sort=\"" +
