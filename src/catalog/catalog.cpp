@@ -186,7 +186,7 @@ void RemoveStaleFolders(const std::string& outDir, const std::set<std::string_vi
 // have new ones, and a page made in this run may link to a file that turned
 // out to be no map.
 base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& rows,
-                      const std::vector<MapPageNav>& guessed) {
+                      const std::vector<MapPageNav>& guessed, bool& wrote) {
     const CatalogRow* last = nullptr;
     std::vector<MapPageNav> navs(rows.size());
     size_t lastIndex = rows.size();
@@ -201,8 +201,9 @@ base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& 
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].isMap || (rows[i].pageWritten && navs[i] == guessed[i])) continue;
-        if (base::Status linked = SetMapPageNav(outDir, rows[i].key, navs[i]); !linked)
-            return linked;
+        const base::Result<bool> linked = SetMapPageNav(outDir, rows[i].key, navs[i]);
+        if (!linked) return linked.Err();
+        wrote = wrote || *linked;
     }
     return {};
 }
@@ -211,7 +212,7 @@ base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& 
 // (a large tree does not fit in memory as one text, nor as records), and
 // replaced only when it changes.
 base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
-                           const std::vector<CatalogRow>& rows) {
+                           const std::vector<CatalogRow>& rows, bool& wrote) {
     StreamedSave file;
     if (base::Status opened = file.Open(outDir + "/maps.json", base::Durability::Later); !opened)
         return opened;
@@ -254,16 +255,21 @@ base::Status WriteMapsJson(const std::string& outDir, const std::string& title,
     }
     file.Put("\n");
     if (missing) return *missing;
-    return file.Finish();
+    const base::Status finished = file.Finish();
+    wrote = wrote || file.Replaced();
+    return finished;
 }
 
-base::Status WriteIndexData(const std::string& outDir, const std::vector<CatalogRow>& rows) {
+base::Status WriteIndexData(const std::string& outDir, const std::vector<CatalogRow>& rows,
+                            bool& wrote) {
     StreamedSave file;
     if (base::Status opened = file.Open(outDir + "/" + kIndexDataFile, base::Durability::Later);
         !opened)
         return opened;
     WriteIndexData(rows, [&file](std::string_view text) { file.Put(text); });
-    return file.Finish();
+    const base::Status finished = file.Finish();
+    wrote = wrote || file.Replaced();
+    return finished;
 }
 
 base::Status WriteIndex(const std::string& outDir, const std::string& title,
@@ -339,7 +345,11 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
         summary.unreadable += row.isMap ? 0 : 1;
         summary.duplicates += row.duplicateOf.empty() ? 0 : 1;
     }
-    if (base::Status mended = MendNavs(options.outDir, rows, navs); !mended) return mended.Err();
+    // Whether this run changed any file: an unchanged catalogue needs no flush.
+    bool wrote = std::any_of(rows.begin(), rows.end(),
+                             [](const CatalogRow& row) { return row.pageWritten; });
+    if (base::Status mended = MendNavs(options.outDir, rows, navs, wrote); !mended)
+        return mended.Err();
 
     for (const auto& [name, content] :
          {std::pair<const char*, std::string_view>{"catalog.css", assets::kCatalogCss},
@@ -349,14 +359,19 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
                 base::SaveIfChanged(options.outDir + "/" + name, content, base::Durability::Later);
             !saved)
             return saved.Err();
+        else
+            wrote = wrote || *saved;
     }
-    if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows); !saved)
+    if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows, wrote); !saved)
         return saved.Err();
-    if (base::Status saved = WriteIndexData(options.outDir, rows); !saved) return saved.Err();
+    if (base::Status saved = WriteIndexData(options.outDir, rows, wrote); !saved)
+        return saved.Err();
     // Everything written so far reaches the disk in one flush, and only then
     // are the new folders marked whole and the index put in place: a crash at
     // any point leaves the previous catalogue, or the new one, whole.
-    if (base::Status synced = base::SyncFileSystemOf(options.outDir); !synced) return synced.Err();
+    if (wrote)
+        if (base::Status synced = base::SyncFileSystemOf(options.outDir); !synced)
+            return synced.Err();
     bool stamped = false;
     for (const CatalogRow& row : rows) {
         if (base::Status marked = WriteMapStamp(options.outDir, row); !marked) return marked.Err();

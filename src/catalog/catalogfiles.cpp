@@ -57,6 +57,7 @@ base::Status StreamedSave::Finish() {
         file_.Discard();
         return {};
     }
+    replaced_ = true;
     return file_.Commit();
 }
 

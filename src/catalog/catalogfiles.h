@@ -32,11 +32,14 @@ public:
     // Makes the new content the file's when it differs from the old, else
     // leaves the old file untouched.
     base::Status Finish();
+    // After Finish: whether the file was replaced (its content changed).
+    bool Replaced() const { return replaced_; }
 
 private:
     base::AtomicFile file_;
     Sha256 newDigest_;
     std::optional<std::string> oldDigest_;
+    bool replaced_ = false;
 };
 
 }  // namespace tarnwick::catalog

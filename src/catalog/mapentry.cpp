@@ -121,16 +121,14 @@ base::Status WriteMapStamp(const std::string& outDir, const CatalogRow& row) {
     return {};
 }
 
-base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
-                           const MapPageNav& nav) {
+base::Result<bool> SetMapPageNav(const std::string& outDir, const std::string& key,
+                                 const MapPageNav& nav) {
     const std::string page = outDir + "/" + MapFolderUrl(key) + kMapPageFile;
     const auto html = ReadSmallFile(page);
-    if (!html) return {};  // written whole by CatalogueMap, or the map's run failed
+    if (!html) return false;  // written whole by CatalogueMap, or the map's run failed
     const auto linked = WithMapPageNav(*html, nav);
-    if (!linked) return {};
-    if (const auto saved = base::SaveIfChanged(page, *linked, base::Durability::Later); !saved)
-        return saved.Err();
-    return {};
+    if (!linked) return false;
+    return base::SaveIfChanged(page, *linked, base::Durability::Later);
 }
 
 base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,

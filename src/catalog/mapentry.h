@@ -68,8 +68,9 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
 // Marks the map folder of `row` whole, when CatalogueMap wrote it.
 base::Status WriteMapStamp(const std::string& outDir, const CatalogRow& row);
 
-// Gives the page in the map folder `key` the links `nav`, when it has others.
-base::Status SetMapPageNav(const std::string& outDir, const std::string& key,
-                           const MapPageNav& nav);
+// Gives the page in the map folder `key` the links `nav`, when it has others;
+// true when the page was written.
+base::Result<bool> SetMapPageNav(const std::string& outDir, const std::string& key,
+                                 const MapPageNav& nav);
 
 }  // namespace tarnwick::catalog
