@@ -185,7 +185,7 @@ void RemoveStaleFolders(const std::string& outDir, const std::set<std::string_vi
 // Gives every page its true neighbours: a page kept from an earlier run may
 // have new ones, and a page made in this run may link to a file that turned
 // out to be no map.
-base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& rows,
+base::Status MendNavs(const std::string& outDir, std::vector<CatalogRow>& rows,
                       const std::vector<MapPageNav>& guessed, bool& wrote) {
     const CatalogRow* last = nullptr;
     std::vector<MapPageNav> navs(rows.size());
@@ -200,10 +200,14 @@ base::Status MendNavs(const std::string& outDir, const std::vector<CatalogRow>& 
         lastIndex = i;
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].isMap || (rows[i].pageWritten && navs[i] == guessed[i])) continue;
-        const base::Result<bool> linked = SetMapPageNav(outDir, rows[i].key, navs[i]);
+        CatalogRow& row = rows[i];
+        if (!row.isMap) continue;
+        const std::string line = NavStampLine(navs[i]);
+        if (row.pageWritten ? navs[i] == guessed[i] : row.storedNav == line) continue;
+        const base::Result<bool> linked = SetMapPageNav(outDir, row.key, navs[i]);
         if (!linked) return linked.Err();
         wrote = wrote || *linked;
+        row.pendingStamp = row.contentStamp + line;
     }
     return {};
 }

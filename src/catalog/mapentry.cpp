@@ -112,6 +112,10 @@ std::string MapKey(const std::string& relativePath) {
     return slug + '-' + Sha256Hex(relativePath).substr(0, 12);
 }
 
+std::string NavStampLine(const MapPageNav& nav) {
+    return "links " + nav.previous.folder + " " + nav.next.folder + "\n";
+}
+
 base::Status WriteMapStamp(const std::string& outDir, const CatalogRow& row) {
     if (row.pendingStamp.empty()) return {};
     const std::string path = outDir + "/" + MapFolderUrl(row.key) + kMapStampFile;
@@ -151,8 +155,10 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     RemoveLeftTemporaryFiles(folder, kMapFolderFiles);
     // The same bytes catalogued by the same program: the folder stays as it
     // is (its links to its neighbours are the caller's to mend).
+    row.contentStamp = stamp;
     const std::optional<std::string> oldStamp = ReadSmallFile(folder + kMapStampFile);
-    if (oldStamp == stamp) {
+    if (oldStamp && oldStamp->starts_with(stamp)) {
+        row.storedNav = oldStamp->substr(stamp.size());
         if (const auto old = ReadSmallFile(folder + kMapJsonFile)) {
             if (const std::optional<MapRecord> record = ReadMapRecordJson(*old)) {
                 row.isMap = true;
@@ -236,7 +242,7 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
             !saved)
             return saved.Err();
     }
-    row.pendingStamp = stamp;
+    row.pendingStamp = stamp + NavStampLine(nav);
     row.pageWritten = true;
     return row;
 }

@@ -23,8 +23,14 @@ struct CatalogRow {
     MapListFigures figures;
     std::string duplicateOf;   // relativePath of the first map with the same bytes
     bool pageWritten = false;  // the page was made in this run, with the links given
+    std::string contentStamp;  // the stamp's lines that say which bytes the folder shows
+    std::string storedNav;     // the stamp's line that says which neighbours the page links
     std::string pendingStamp;  // the folder's stamp, to write once its files are durable
 };
+
+// The stamp's line for the neighbours `nav`: a rerun that finds the same line
+// need not read the page to know its links are right.
+std::string NavStampLine(const MapPageNav& nav);
 
 struct MapEntryContext {
     std::string outDir;

@@ -324,8 +324,9 @@ TEST_P(InterruptedCatalog, LeavesTheCatalogueUsableAndTheNextRunCleansUp) {
     EXPECT_EQ(Json::parse(test::ReadText((out_ / "maps.json").string()))["maps"].size(), 404u);
     EXPECT_EQ(IndexRows(out_).size(), 404u);
     EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
-    for (const auto& [folder, stamp] : Stamps(out_))
-        EXPECT_EQ(stamp.size(), 65u + 65u) << folder << ": " << stamp;
+    for (const auto& [folder, stamp] : Stamps(out_)) {
+        EXPECT_EQ(stamp.find("\nlinks "), 65u + 64u) << folder << ": " << stamp;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedCatalog, testing::Values(SIGINT, SIGKILL),
