@@ -14,7 +14,7 @@ packages=(
     fonts-dejavu-core fontconfig
     xvfb openbox xdotool x11-utils imagemagick xclip
     desktop-file-utils appstream xdg-utils shared-mime-info libglib2.0-bin groff
-    dpkg-dev lintian gzip
+    dpkg-dev lintian gzip bash-completion
     emscripten
 )
 

@@ -3,8 +3,8 @@
 # Debian's Emscripten, and the page around them, into build-web/site/ (a static
 # folder that works opened from disk or from any web server, offline).
 #
-# zlib and libpng come from Debian's own source packages, built once with emcc
-# into build-web/deps/ and kept there; a second run rebuilds only Tarnwick.
+# zlib comes from Debian's own source package, built once with emcc into
+# build-web/deps/ and kept there; a second run rebuilds only Tarnwick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -20,26 +20,33 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # friends), whichever node comes first in PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# Debian's sources of zlib and libpng, fetched through a sources list of our
-# own so that the system's apt configuration stays as it is.
+# Debian's source of zlib, fetched through a sources list of our own so that
+# the system's apt configuration stays as it is; the mirror is the one the
+# system's own lists come from.
 fetch_sources() {
     local apt=$deps/apt
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts" "$deps/src"
     # The release this machine runs, so that the sources match its packages.
-    local release
+    local release mirror
     release=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
+        awk -v r="$release" '$2 == r { print $1; exit }')
+    if [ -z "$mirror" ]; then
+        echo "web.sh: apt knows no mirror for $release; cannot fetch zlib's source" >&2
+        exit 1
+    fi
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
-        "http://deb.debian.org/debian $release main" >"$apt/sources.list"
+        "$mirror $release main" >"$apt/sources.list"
     local options=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=$apt/parts"
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root"
         -qq)
     apt-get "${options[@]}" update
-    (cd "$deps/src" && apt-get "${options[@]}" source zlib libpng1.6 >/dev/null)
+    (cd "$deps/src" && apt-get "${options[@]}" source zlib >/dev/null)
 }
 
 # zlib's own CMake build wants a file Debian's tarball leaves out, and zlib is
 # a handful of C files: compiled directly, without the gz* file functions that
-# neither Tarnwick nor libpng uses.
+# Tarnwick does not use.
 build_zlib() {
     local src
     src=$(echo "$deps"/src/zlib-*/)
@@ -54,28 +61,15 @@ build_zlib() {
     cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
 }
 
-build_libpng() {
-    local src
-    src=$(echo "$deps"/src/libpng1.6-*/)
-    emcmake cmake -S "$src" -B "$deps/libpng-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" >/dev/null
-    cmake --build "$deps/libpng-build" -j "$jobs" >/dev/null
-    cmake --install "$deps/libpng-build" >/dev/null
-}
-
-if [ ! -f "$prefix/lib/libz.a" ] || [ ! -f "$prefix/lib/libpng.a" ]; then
-    echo "Building zlib and libpng for WebAssembly (once; kept in $deps)"
-    ls "$deps"/src/zlib-*/zlib.h "$deps"/src/libpng1.6-*/png.h >/dev/null 2>&1 || fetch_sources
-    [ -f "$prefix/lib/libz.a" ] || build_zlib
-    [ -f "$prefix/lib/libpng.a" ] || build_libpng
+if [ ! -f "$prefix/lib/libz.a" ]; then
+    echo "Building zlib for WebAssembly (once; kept in $deps)"
+    ls "$deps"/src/zlib-*/zlib.h >/dev/null 2>&1 || fetch_sources
+    build_zlib
 fi
 
 emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNWICK_CORE_ONLY=ON \
     -DTARNWICK_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
-    -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng.a" \
     -DTARNWICK_WEB_SITE_DIR="$out/site" >/dev/null
 cmake --build "$out/cmake" -j "$jobs" --target tarnwick_web_site
 echo "Web viewer: $out/site/index.html"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/utf8.h"
-#include "cli/jsonwriter.h"
+#include "maprecord/jsonwriter.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::FILE* file = std::tmpfile();
     if (file == nullptr) return 0;
     {
-        tarnwick::cli::JsonWriter json(file);
+        tarnwick::JsonWriter json(file);
         json.BeginObject();
         json.Key("strings");
         json.BeginArray();

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
+#include "base/boundedread.h"
 #include "base/filetree.h"
 #include "base/oserror.h"
 #include "base/tempfileregistry.h"
@@ -60,12 +62,12 @@ Result<LinkTarget> FollowLinks(const std::string& path) {
     return OsError(path, ELOOP);
 }
 
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kSuffix = 7;  // '.' + six letters
+
 // ".name.XXXXXX", shortened so that the whole stays within the longest name a
 // directory entry may have, however long the target's own name is.
 std::string TemporaryName(const std::string& target, std::mt19937& random) {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr size_t kSuffix = 7;  // '.' + six letters
     std::string base = BaseName(target);
     const size_t room = NAME_MAX - 1 - kSuffix;
     if (base.size() > room) {
@@ -107,13 +109,23 @@ void SyncDirectory(const std::string& directory) {
 
 }  // namespace
 
+bool IsTemporaryFileFor(std::string_view entry, std::string_view target) {
+    if (target.empty() || target.size() + 1 + kSuffix > NAME_MAX) return false;
+    if (entry.size() != 1 + target.size() + kSuffix || entry[0] != '.' ||
+        entry.substr(1, target.size()) != target || entry[1 + target.size()] != '.')
+        return false;
+    const std::string_view letters(kLetters, sizeof kLetters - 1);
+    return entry.find_first_not_of(letters, entry.size() - (kSuffix - 1)) == std::string_view::npos;
+}
+
 AtomicFile::~AtomicFile() {
     Discard();
 }
 
-Status AtomicFile::Open(const std::string& path) {
+Status AtomicFile::Open(const std::string& path, Durability durability) {
     Discard();
     given_ = path;
+    durability_ = durability;
     if (path.empty()) return OsError(path, ENOENT);
 
     struct stat info {};
@@ -246,7 +258,7 @@ Status AtomicFile::CommitTemporary() {
         }
         if (::fchmod(fd_, permissions_) != 0) return OsError(given_, errno);
     }
-    if (::fsync(fd_) != 0) return OsError(given_, errno);
+    if (durability_ == Durability::EachFile && ::fsync(fd_) != 0) return OsError(given_, errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return OsError(given_, errno);
@@ -254,7 +266,7 @@ Status AtomicFile::CommitTemporary() {
     ForgetTemporaryFile(tempSlot_);
     tempSlot_ = -1;
     tempPath_.clear();
-    SyncDirectory(DirectoryOf(target_));
+    if (durability_ == Durability::EachFile) SyncDirectory(DirectoryOf(target_));
     return {};
 }
 
@@ -291,9 +303,35 @@ Status SaveAtomically(const std::string& path, std::span<const uint8_t> bytes) {
     return file.Commit();
 }
 
-Status SaveAtomically(const std::string& path, std::string_view bytes) {
-    return SaveAtomically(path, std::span<const uint8_t>(
-                                    reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+Status SaveAtomically(const std::string& path, std::string_view bytes, Durability durability) {
+    AtomicFile file;
+    if (Status opened = file.Open(path, durability); !opened) return opened;
+    if (Status written = file.Write(bytes.data(), bytes.size()); !written) return written;
+    return file.Commit();
+}
+
+Status SyncFileSystemOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return OsError(path, errno);
+    const int synced = ::syncfs(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0) return OsError(path, error);
+    return {};
+}
+
+Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes, Durability durability) {
+    struct stat info {};
+    // Only a regular file is read back: a FIFO or a device would not answer.
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uint64_t>(info.st_size) == bytes.size()) {
+        const auto old = ReadFileBounded(path, bytes.size());
+        if (old && old->size() == bytes.size() &&
+            std::memcmp(old->data(), bytes.data(), bytes.size()) == 0)
+            return false;
+    }
+    if (Status saved = SaveAtomically(path, bytes, durability); !saved) return saved.Err();
+    return true;
 }
 
 }  // namespace tarnwick::base

@@ -29,6 +29,12 @@ namespace tarnwick::base {
 // the old content.
 //
 // Destroying an AtomicFile that was not committed discards everything written.
+// When a save reaches the disk. EachFile: before Commit returns, the file and
+// its directory entry are flushed, so the new content survives a crash. Later:
+// Commit only renames; the caller makes a whole batch of saves durable at once
+// with SyncFileSystemOf, which costs one flush instead of two per file.
+enum class Durability { EachFile, Later };
+
 class AtomicFile {
 public:
     AtomicFile() = default;
@@ -37,7 +43,7 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Starts a new version of `path`. Errors name `path` as given.
-    Status Open(const std::string& path);
+    Status Open(const std::string& path, Durability durability = Durability::EachFile);
     // Appends bytes; the first failure sticks and is returned again by Commit.
     Status Write(const void* bytes, size_t count);
     // Makes the new content the file's. The AtomicFile is closed afterwards
@@ -63,6 +69,7 @@ private:
     std::string tempPath_;  // while a temporary file exists
     int tempSlot_ = -1;     // its place in the signal clean-up registry
     bool replacing_ = false;
+    Durability durability_ = Durability::EachFile;
     unsigned ownerUid_ = 0;
     unsigned ownerGid_ = 0;
     unsigned permissions_ = 0;
@@ -70,8 +77,24 @@ private:
     std::optional<Error> failure_;
 };
 
+// True when `entry` is the name of a temporary file an AtomicFile makes for a
+// target named `target` in the same directory; a process killed outright
+// leaves such a file behind, and its program may remove it on the next run.
+bool IsTemporaryFileFor(std::string_view entry, std::string_view target);
+
+// Saves `bytes` as `path` through an AtomicFile unless the file already holds
+// exactly those bytes, so that rewriting an unchanged file leaves it (and its
+// time stamp) alone. True when the file was written, false when it was left.
+Result<bool> SaveIfChanged(const std::string& path, std::string_view bytes,
+                           Durability durability = Durability::EachFile);
+
+// Makes every save on the file system that holds `path` durable: one flush
+// for a batch of saves made with Durability::Later.
+Status SyncFileSystemOf(const std::string& path);
+
 // Saves `bytes` as the whole content of `path` through an AtomicFile.
 Status SaveAtomically(const std::string& path, std::span<const uint8_t> bytes);
-Status SaveAtomically(const std::string& path, std::string_view bytes);
+Status SaveAtomically(const std::string& path, std::string_view bytes,
+                      Durability durability = Durability::EachFile);
 
 }  // namespace tarnwick::base

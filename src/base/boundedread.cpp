@@ -31,6 +31,18 @@ std::string SizeText(uint64_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+// Opens `path` for reading, refusing a directory; `info` gets its status.
+Result<int> OpenForReading(const std::string& path, struct stat& info) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return OsError(path, errno);
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return OsError(path, error);
+    }
+    return fd;
+}
+
 }  // namespace
 
 Error TooLargeError(const std::string& file, uint64_t limit) {
@@ -39,13 +51,11 @@ Error TooLargeError(const std::string& file, uint64_t limit) {
 }
 
 Result<std::vector<uint8_t>> ReadFileBounded(const std::string& path, uint64_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return OsError(path, errno);
-    FdCloser closer(fd);
-
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return OsError(path, errno);
-    if (S_ISDIR(info.st_mode)) return OsError(path, EISDIR);
+    const Result<int> opened = OpenForReading(path, info);
+    if (!opened) return opened.Err();
+    const int fd = *opened;
+    FdCloser closer(fd);
 
     std::vector<uint8_t> bytes;
     size_t chunk = 64 * 1024;
@@ -74,6 +84,29 @@ Result<std::vector<uint8_t>> ReadFileBounded(const std::string& path, uint64_t l
     }
     bytes.resize(used);
     return bytes;
+}
+
+Status ReadFileInPieces(const std::string& path, uint64_t limit,
+                        const std::function<void(std::span<const uint8_t>)>& piece) {
+    struct stat info {};
+    const Result<int> opened = OpenForReading(path, info);
+    if (!opened) return opened.Err();
+    FdCloser closer(*opened);
+    if (S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) > limit)
+        return TooLargeError(path, limit);
+    std::vector<uint8_t> chunk(64 * 1024);
+    uint64_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(*opened, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return OsError(path, errno);
+        }
+        if (got == 0) return {};
+        total += static_cast<uint64_t>(got);
+        if (total > limit) return TooLargeError(path, limit);
+        piece(std::span<const uint8_t>(chunk.data(), static_cast<size_t>(got)));
+    }
 }
 
 }  // namespace tarnwick::base

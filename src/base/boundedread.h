@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,12 @@ inline constexpr uint64_t kMaxMapBytes = uint64_t{64} * 1024 * 1024;
 // ErrorKind::TooLarge as soon as more than `limit` bytes arrive, with
 // ErrorKind::IsDirectory for a directory, and with the OS reason otherwise.
 Result<std::vector<uint8_t>> ReadFileBounded(const std::string& path, uint64_t limit);
+
+// Reads `path` from start to end in pieces of at most 64 KiB handed to
+// `piece`, so that a file of any size is read in little memory (to digest it,
+// for one). The same refusals as ReadFileBounded.
+Status ReadFileInPieces(const std::string& path, uint64_t limit,
+                        const std::function<void(std::span<const uint8_t>)>& piece);
 
 // The error a reader gives for input past `limit` bytes; shared so that every
 // reader (plain, compressed) words it the same way.

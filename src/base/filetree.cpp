@@ -55,13 +55,20 @@ public:
             struct stat entryInfo {};
             if (::stat(path.c_str(), &entryInfo) != 0) {
                 // A dangling link or a file gone meanwhile: a wanted name is
-                // still reported, so the user learns why it is missing.
-                if (wanted_(name)) out_.push_back({path, below, OsError(path, errno), 0});
+                // still reported, so the user learns why it is missing. A path
+                // too long to open hides whatever lies below it, so it is
+                // reported whatever its name.
+                if (wanted_(name) || errno == ENAMETOOLONG)
+                    out_.push_back({path, below, OsError(path, errno), 0});
                 continue;
             }
             if (S_ISDIR(entryInfo.st_mode)) {
                 if (recursive_) Walk(path, below);
-            } else if (wanted_(name)) {
+            } else if (!wanted_(name)) {
+                continue;
+            } else if (!S_ISREG(entryInfo.st_mode)) {
+                out_.push_back({path, below, NotRegularFileError(path, entryInfo.st_mode), 0});
+            } else {
                 out_.push_back({path, below, std::nullopt, 0});
             }
         }
@@ -79,6 +86,15 @@ private:
 std::string BaseName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Error NotRegularFileError(const std::string& path, unsigned mode) {
+    const char* what = "not a regular file";
+    if (S_ISFIFO(mode)) what = "not a regular file (a FIFO)";
+    if (S_ISCHR(mode)) what = "not a regular file (a character device)";
+    if (S_ISBLK(mode)) what = "not a regular file (a block device)";
+    if (S_ISSOCK(mode)) what = "not a regular file (a socket)";
+    return Error(ErrorKind::NotRegular, path, std::string(what) + "; not opened");
 }
 
 bool IsDirectory(const std::string& path) {

@@ -26,14 +26,20 @@ struct FoundFile {
 // accepts, and with `recursive` for those of every folder below it too;
 // symbolic links are followed, but no directory is entered twice, so a link
 // loop ends. The files of one operand come ordered by relative path as
-// CompareNames orders names. A directory that cannot be read gives an entry
-// with the reason, and the walk goes on.
+// CompareNames orders names. A directory that cannot be read, a wanted name
+// that is no regular file (a FIFO would block its reader for ever, a device
+// never ends) and an entry whose path is too long for the system to open give
+// an entry with the reason, and the walk goes on; such files are never opened.
 std::vector<FoundFile> FindFiles(const std::vector<std::string>& operands, bool recursive,
                                  const std::function<bool(std::string_view name)>& wanted);
 
 // The last component of `path`, after its last '/'; the whole of a path
 // without one.
 std::string BaseName(const std::string& path);
+
+// The refusal of `path`, whose stat mode `mode` says it is no regular file:
+// "not a regular file (a FIFO); not opened".
+Error NotRegularFileError(const std::string& path, unsigned mode);
 
 // True when `path` names a directory (following links).
 bool IsDirectory(const std::string& path);

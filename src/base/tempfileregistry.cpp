@@ -10,7 +10,7 @@ namespace tarnwick::base {
 
 namespace {
 
-constexpr int kSlots = 32;
+constexpr int kSlots = kTemporaryFileSlots;
 std::atomic<const char*> g_paths[kSlots];
 
 void RemoveAndReraise(int signalNumber) {

@@ -6,6 +6,10 @@ namespace tarnwick::base {
 // leaves none behind. The registry is a fixed table of names read by the
 // signal handler with async-signal-safe calls only.
 
+// As many temporary files as may exist at once: one per worker of the
+// busiest command (at most 1024) and a few for the calling thread.
+inline constexpr int kTemporaryFileSlots = 1100;
+
 // Remembers a temporary file; the name must stay valid until Forget. Returns a
 // slot for Forget, or -1 when the table is full (the file is then simply not
 // cleaned up by a signal).

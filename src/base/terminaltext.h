@@ -5,10 +5,6 @@
 
 namespace tarnwick::base {
 
-// True for the characters a terminal may act on instead of showing: C0 controls
-// other than tab, DEL and the C1 controls.
-bool IsTerminalControl(char32_t codePoint);
-
 // `utf8` as valid UTF-8 that is safe to print: every control character and
 // every byte sequence that is not UTF-8 becomes U+FFFD, so text from a file can
 // neither start a new line of output nor send escape sequences to a terminal.

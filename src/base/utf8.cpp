@@ -56,4 +56,11 @@ char32_t NextCodePoint(std::string_view text, size_t& pos) {
     return cp;
 }
 
+std::string ValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) AppendUtf8(NextCodePoint(text, pos), out);
+    return out;
+}
+
 }  // namespace tarnwick::base

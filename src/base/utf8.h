@@ -17,4 +17,14 @@ void AppendUtf8(char32_t codePoint, std::string& out);
 // Only while pos < text.size().
 char32_t NextCodePoint(std::string_view text, size_t& pos);
 
+// True for the characters a terminal may act on instead of showing, and that
+// JSON and messages escape: C0 controls other than tab, DEL and the C1 controls.
+inline bool IsControlCharacter(char32_t cp) {
+    return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp <= 0x9F);
+}
+
+// `text` as valid UTF-8: every part that is not UTF-8 (a file name in another
+// encoding) becomes U+FFFD as NextCodePoint decodes it; valid text is kept.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace tarnwick::base

@@ -1,6 +1,9 @@
 #include "catalog/catalogfiles.h"
 
-#include <cstdio>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "base/boundedread.h"
 
@@ -13,33 +16,35 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-base::Status SaveIfChanged(const std::string& path, std::string_view content) {
-    if (const auto old = ReadSmallFile(path); old && *old == content) return {};
-    return base::SaveAtomically(path, content);
+void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* const> names) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.') continue;
+        for (const char* name : names)
+            if (base::IsTemporaryFileFor(entry->d_name, name)) left.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : left) ::unlink((folder + "/" + name).c_str());
 }
 
 namespace {
 
 // The digest of the file at `path`; nullopt when it cannot be read whole.
 std::optional<std::string> FileDigest(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
     Sha256 digest;
-    uint8_t chunk[64 * 1024];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        digest.Update(std::span<const uint8_t>(chunk, got));
-    const bool whole = std::ferror(file) == 0;
-    std::fclose(file);
-    if (!whole) return std::nullopt;
+    const base::Status read = base::ReadFileInPieces(
+        path, UINT64_MAX, [&digest](std::span<const uint8_t> piece) { digest.Update(piece); });
+    if (!read) return std::nullopt;
     return digest.HexDigest();
 }
 
 }  // namespace
 
-base::Status StreamedSave::Open(const std::string& path) {
+base::Status StreamedSave::Open(const std::string& path, base::Durability durability) {
     oldDigest_ = FileDigest(path);
-    return file_.Open(path);
+    return file_.Open(path, durability);
 }
 
 void StreamedSave::Put(std::string_view text) {
@@ -52,6 +57,7 @@ base::Status StreamedSave::Finish() {
         file_.Discard();
         return {};
     }
+    replaced_ = true;
     return file_.Commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,9 @@ namespace tarnwick::catalog {
 // cannot be read.
 std::optional<std::string> ReadSmallFile(const std::string& path);
 
-// Saves `content` as `path` atomically unless the file already holds exactly
-// that, so a rerun over an unchanged tree leaves every file (and its time
-// stamp) alone.
-base::Status SaveIfChanged(const std::string& path, std::string_view content);
+// Removes the temporary files that a killed run left in `folder` beside the
+// files named `names`.
+void RemoveLeftTemporaryFiles(const std::string& folder, std::span<const char* const> names);
 
 // Saves a file given piece by piece, atomically, and replaces the old file only
 // when the content differs. Old and new are compared by digest, so neither has
@@ -25,17 +25,21 @@ base::Status SaveIfChanged(const std::string& path, std::string_view content);
 class StreamedSave {
 public:
     // Starts the new version of `path` (and reads the old one's digest).
-    base::Status Open(const std::string& path);
+    base::Status Open(const std::string& path,
+                      base::Durability durability = base::Durability::EachFile);
     // Appends text; the first failure is kept and returned by Finish.
     void Put(std::string_view text);
     // Makes the new content the file's when it differs from the old, else
     // leaves the old file untouched.
     base::Status Finish();
+    // After Finish: whether the file was replaced (its content changed).
+    bool Replaced() const { return replaced_; }
 
 private:
     base::AtomicFile file_;
     Sha256 newDigest_;
     std::optional<std::string> oldDigest_;
+    bool replaced_ = false;
 };
 
 }  // namespace tarnwick::catalog

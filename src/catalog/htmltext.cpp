@@ -1,11 +1,13 @@
 #include "catalog/htmltext.h"
 
+#include "base/utf8.h"
+
 namespace tarnwick::catalog {
 
 std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : base::ValidUtf8(text)) {
         switch (c) {
             case '&':
                 out += "&amp;";

@@ -1,36 +1,22 @@
 #include "catalog/indexpage.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
 #include "catalog/htmltext.h"
-#include "pud/pudreport.h"
+#include "maprecord/jsonwriter.h"
 
 namespace tarnwick::catalog {
 
 namespace {
 
-std::string Thousands(uint64_t value) {
-    return FormatThousands(static_cast<uint32_t>(value));
-}
-
-std::string StartMines(const CatalogRow& row) {
-    if (row.startMineMax == 0) return "None";
-    if (row.startMineMin == row.startMineMax) return Thousands(row.startMineMax);
-    return Thousands(row.startMineMin) + " \xE2\x80\x93 " + Thousands(row.startMineMax);
-}
-
-std::string SizeText(const CatalogRow& row) {
+std::string SizeText(const MapListFigures& row) {
     return std::to_string(row.width) + "\xC3\x97" + std::to_string(row.height);
 }
 
-// A cell whose sort value differs from its text.
-std::string NumberCell(uint64_t sortValue, const std::string& text) {
-    return "<td class=\"num\" data-value=\"" + std::to_string(sortValue) + "\">" + text + "</td>";
-}
-
 void AppendOptions(std::string& html, const char* id, const char* label,
-                   const std::set<std::pair<int, std::string>>& values) {
+                   const std::set<std::pair<uint64_t, std::string>>& values) {
     html += "<label>" + std::string(label) + " <select id=\"" + id +
             "\">\n<option value=\"\">Any</option>\n";
     for (const auto& [order, text] : values) {
@@ -41,43 +27,20 @@ void AppendOptions(std::string& html, const char* id, const char* label,
     html += "</select></label>\n";
 }
 
-void AppendRow(std::string& html, const CatalogRow& row) {
-    const std::string folder = MapFolderUrl(row.key);
-    const std::string page = folder + kMapPageFile;
-    const std::string path = EscapeHtml(row.relativePath);
-    html += "<tr data-path=\"" + path + "\" data-description=\"" + EscapeHtml(row.description) +
-            "\" data-size=\"" + SizeText(row) + "\" data-players=\"" + std::to_string(row.players) +
-            "\" data-terrain=\"" + EscapeHtml(row.terrain) + "\">\n";
-    html += "<td><a href=\"" + page + "\" tabindex=\"-1\"><img src=\"" + folder +
-            kMapThumbnailFile +
-            "\" width=\"96\" height=\"96\" alt=\"\" loading=\"lazy\"></a></td>\n";
-    html += "<td class=\"path\"><a href=\"" + page + "\">" + path + "</a>";
-    if (!row.duplicateOf.empty())
-        html += "<span class=\"duplicate\">duplicate of " + EscapeHtml(row.duplicateOf) + "</span>";
-    html += "</td>\n<td class=\"description\">" + EscapeHtml(row.description) + "</td>\n";
-    html += NumberCell(static_cast<uint64_t>(row.width) * static_cast<uint64_t>(row.height),
-                       SizeText(row));
-    html += "<td>" + EscapeHtml(row.terrain) + "</td>\n";
-    html += NumberCell(static_cast<uint64_t>(row.players), std::to_string(row.players));
-    html += NumberCell(row.totalGold, Thousands(row.totalGold));
-    html += NumberCell(row.totalOil, Thousands(row.totalOil));
-    html += NumberCell(row.totalLumber, Thousands(row.totalLumber));
-    html += NumberCell(row.startMineMax, StartMines(row));
-    html += "\n</tr>\n";
-}
-
 }  // namespace
 
 void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& rows,
                     const std::function<void(std::string_view)>& put) {
-    std::set<std::pair<int, std::string>> sizes, players, terrains;
+    std::set<std::pair<uint64_t, std::string>> sizes, players, terrains;
     size_t maps = 0;
     for (const CatalogRow& row : rows) {
         if (!row.isMap) continue;
         ++maps;
-        sizes.insert({row.width * 65536 + row.height, SizeText(row)});
-        players.insert({row.players, std::to_string(row.players)});
-        terrains.insert({0, row.terrain});
+        const MapListFigures& f = row.figures;
+        sizes.insert(
+            {static_cast<uint64_t>(f.width) << 32 | static_cast<uint32_t>(f.height), SizeText(f)});
+        players.insert({f.playerCount, std::to_string(f.playerCount)});
+        terrains.insert({0, f.terrain});
     }
     const std::string heading = EscapeHtml(title);
     const std::string count = std::to_string(maps);
@@ -93,44 +56,32 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
         "<form id=\"filters\" role=\"search\" onsubmit=\"return false\">\n"
         "<label>Filter <input type=\"search\" id=\"text\" placeholder=\"Name or "
         "description\"></label>\n";
-    AppendOptions(html, "size", "Size", sizes);
-    AppendOptions(html, "players", "Players", players);
-    AppendOptions(html, "terrain", "Terrain", terrains);
-    html += "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " + count +
-            " of " + count +
-            " maps</p>\n<div class=\"table-wrap\">\n<table id=\"maps\">\n<thead>\n<tr>"
-            "<th scope=\"col\"><span class=\"visually-hidden\">Picture</span></th>";
-    struct Column {
-        const char* label;
-        const char* type;  // how the script compares the column
-    };
-    int index = 1;
-    for (const Column& column : {Column{"Path", "name"},
-                                 {"Description", "name"},
-                                 {"Size", "number"},
-                                 {"Terrain", "name"},
-                                 {"Players", "number"},
-                                 {"Gold", "number"},
-                                 {"Oil", "number"},
-                                 {"Lumber", "number"},
-                                 {"Start mines", "number"}}) {
-        html += "<th scope=\"col\" aria-sort=\"none\"><button type=\"button\" data-column=\"" +
-                std::to_string(index++) + "\" data-type=\"" + column.type + "\">" + column.label +
+    const std::map<std::string_view, const std::set<std::pair<uint64_t, std::string>>*> choices = {
+        {"size", &sizes}, {"players", &players}, {"terrain", &terrains}};
+    for (const MapColumn& column : kMapColumns)
+        if (column.filter == ColumnFilter::Choice)
+            AppendOptions(html, column.name, column.label, *choices.at(column.name));
+    html +=
+        "<button type=\"button\" id=\"view\" aria-pressed=\"false\">Grid</button>\n"
+        "</form>\n<p id=\"shown\" role=\"status\" aria-live=\"polite\">Showing " +
+        count + " of " + count +
+        " maps</p>\n<noscript><p>The list of maps needs JavaScript; <a "
+        "href=\"maps.json\">maps.json</a> lists them all.</p></noscript>\n"
+        "<table id=\"maps\">\n<thead>\n<tr>"
+        "<th scope=\"col\" class=\"picture-column\"><span "
+        "class=\"visually-hidden\">Picture</span></th>";
+    for (const MapColumn& column : kMapColumns) {
+        html += "<th scope=\"col\" aria-sort=\"none\" data-name=\"" + std::string(column.name) +
+                "\"><button type=\"button\" data-sort=\"" +
+                (column.sort == ColumnSort::Number ? "number" : "name") + "\">" + column.label +
                 "</button></th>";
     }
-    html += "</tr>\n</thead>\n<tbody>\n";
-    // Handed on every few dozen rows: large pieces, a small buffer.
+    html += "</tr>\n</thead>\n<tbody></tbody>\n</table>\n<div id=\"grid\" hidden></div>\n";
     const auto handOnLargePiece = [&html, &put] {
         if (html.size() < 64 * 1024) return;
         put(html);
         html.clear();
     };
-    for (const CatalogRow& row : rows) {
-        if (!row.isMap) continue;
-        AppendRow(html, row);
-        handOnLargePiece();
-    }
-    html += "</tbody>\n</table>\n</div>\n";
     if (maps != rows.size()) {
         html +=
             "<section id=\"unreadable\">\n<h2>Files that are not maps or cannot be "
@@ -144,8 +95,42 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
             }
         html += "</ul>\n</section>\n";
     }
-    html += "</main>\n<script src=\"index.js\"></script>\n</body>\n</html>\n";
+    html += "</main>\n<script src=\"" + std::string(kIndexDataFile) +
+            "\"></script>\n<script src=\"index.js\"></script>\n</body>\n</html>\n";
     put(html);
+}
+
+void WriteIndexData(const std::vector<CatalogRow>& rows,
+                    const std::function<void(std::string_view)>& put) {
+    put("\"use strict\";\nwindow.tarnwickCatalog = ");
+    {
+        JsonWriter json(put);
+        json.BeginObject();
+        json.Key("rows");
+        json.BeginArray();
+        for (const CatalogRow& row : rows) {
+            if (!row.isMap) continue;
+            const MapListFigures& f = row.figures;
+            json.BeginArray();
+            json.String(row.relativePath);
+            json.String(row.key);
+            json.String(f.description);
+            json.Number(f.width);
+            json.Number(f.height);
+            json.String(f.terrain);
+            json.Number(f.playerCount);
+            json.Number(f.totalGold);
+            json.Number(f.totalOil);
+            json.Number(f.totalLumber);
+            json.Number(f.startMineMin);
+            json.Number(f.startMineMax);
+            json.String(row.duplicateOf);
+            json.EndArray();
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    put(";\n");
 }
 
 }  // namespace tarnwick::catalog

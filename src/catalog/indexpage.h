@@ -9,12 +9,22 @@
 
 namespace tarnwick::catalog {
 
-// index.html: a row per map in the order given, with the filters and the
-// sortable columns the catalogue's script drives, then the files that are not
-// maps with their reasons. Works without the script too (all rows shown, in
-// path order). Every text from a file is escaped. The page is handed to `put`
-// in pieces as it is made, so a tree of any size needs no page in memory.
+// index.html: the filters, the count, the sortable column headers and a list
+// the catalogue's script fills from the index data with only the rows in view,
+// then the files that are not maps with their reasons. Every text from a file
+// is escaped. The page is handed to `put` in pieces as it is made.
 void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& rows,
                     const std::function<void(std::string_view)>& put);
+
+// The index data, a script that sets `tarnwickCatalog` to the maps' columns as
+// compact JSON: a page opened from file:// loads a script where it may not
+// fetch a file. One array per map in the order given: path, folder key,
+// description, width, height, terrain, players, gold, oil, lumber, start mine
+// least and most, and the path it duplicates ("" for none).
+void WriteIndexData(const std::vector<CatalogRow>& rows,
+                    const std::function<void(std::string_view)>& put);
+
+// Its file beside index.html.
+inline constexpr const char* kIndexDataFile = "maps-data.js";
 
 }  // namespace tarnwick::catalog

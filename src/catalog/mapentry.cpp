@@ -1,7 +1,9 @@
 #include "catalog/mapentry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "base/boundedread.h"
@@ -15,42 +17,28 @@
 #include "mappicture/hovertext.h"
 #include "mappicture/maprenderer.h"
 #include "mappicture/mapthumbnail.h"
+#include "maprecord/maprecordjson.h"
+#include "pud/gzipsource.h"
 
 namespace tarnwick::catalog {
 
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 constexpr int kThumbnailSide = 128;
 constexpr int kPictureSide = 512;
 constexpr size_t kSlugLength = 40;
 
-uint64_t Number(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_number_unsigned() ? it->get<uint64_t>() : 0;
-}
-
-std::string Text(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-void FillRow(const Json& json, CatalogRow& row) {
-    row.isMap = true;
-    row.description = Text(json, "description");
-    row.width = static_cast<int>(Number(json, "width"));
-    row.height = static_cast<int>(Number(json, "height"));
-    row.terrain = Text(json, "terrain");
-    row.players = static_cast<int>(Number(json, "playerCount"));
-    row.totalGold = Number(json, "totalGold");
-    row.totalOil = Number(json, "totalOil");
-    if (const auto s = json.find("statistics"); s != json.end() && s->is_object()) {
-        row.totalLumber = Number(*s, "totalLumber");
-        row.startMineMin = Number(*s, "startMineMin");
-        row.startMineMax = Number(*s, "startMineMax");
+// A map's record as its folder's map.json: without the units, so the file
+// stays small whatever the map holds.
+std::string RecordJson(const MapRecord& record) {
+    std::string text;
+    {
+        JsonWriter json([&text](std::string_view piece) { text += piece; });
+        WriteMapRecordJson(record, nullptr, json);
     }
+    return text;
 }
 
 base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
@@ -58,8 +46,11 @@ base::Status SavePng(const std::string& path, const gfx::Surface& picture) {
     if (!EncodePng(picture, sink, PngEffort::Quick))
         return base::Error(base::ErrorKind::Unsupported, path,
                            "the picture cannot be stored as PNG");
-    return SaveIfChanged(
-        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()));
+    const auto saved = base::SaveIfChanged(
+        path, std::string_view(reinterpret_cast<const char*>(sink.data.data()), sink.data.size()),
+        base::Durability::Later);
+    if (!saved) return saved.Err();
+    return {};
 }
 
 std::vector<HoverSite> SitesOf(const PudMap& map, const HoverRects& hover) {
@@ -82,6 +73,27 @@ std::string MapFileUrl(const std::string& path, const std::string& folder) {
     return PathToUrl(relative.generic_string());
 }
 
+// Puts the map file into its folder as `name`: a hard link to the original
+// where the file system allows, else a copy of `bytes`. The link is made
+// under a temporary name and renamed over the old one, so the folder never
+// lacks the file.
+base::Status PlaceMapFile(const std::string& path, const std::string& folder,
+                          const std::string& name, std::span<const uint8_t> bytes) {
+    const std::string target = folder + name;
+    const std::string linked = folder + "." + name + ".Linked";
+    ::unlink(linked.c_str());
+    if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        // Renaming a link over another of the same file leaves both names.
+        const bool renamed = ::rename(linked.c_str(), target.c_str()) == 0;
+        ::unlink(linked.c_str());
+        if (renamed) return {};
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const auto saved = base::SaveIfChanged(target, text, base::Durability::Later); !saved)
+        return saved.Err();
+    return {};
+}
+
 }  // namespace
 
 std::string MapFolderUrl(const std::string& key) {
@@ -100,8 +112,31 @@ std::string MapKey(const std::string& relativePath) {
     return slug + '-' + Sha256Hex(relativePath).substr(0, 12);
 }
 
+std::string NavStampLine(const MapPageNav& nav) {
+    return "links " + nav.previous.folder + " " + nav.next.folder + "\n";
+}
+
+base::Status WriteMapStamp(const std::string& outDir, const CatalogRow& row) {
+    if (row.pendingStamp.empty()) return {};
+    const std::string path = outDir + "/" + MapFolderUrl(row.key) + kMapStampFile;
+    if (const auto saved = base::SaveIfChanged(path, row.pendingStamp, base::Durability::Later);
+        !saved)
+        return saved.Err();
+    return {};
+}
+
+base::Result<bool> SetMapPageNav(const std::string& outDir, const std::string& key,
+                                 const MapPageNav& nav) {
+    const std::string page = outDir + "/" + MapFolderUrl(key) + kMapPageFile;
+    const auto html = ReadSmallFile(page);
+    if (!html) return false;  // written whole by CatalogueMap, or the map's run failed
+    const auto linked = WithMapPageNav(*html, nav);
+    if (!linked) return false;
+    return base::SaveIfChanged(page, *linked, base::Durability::Later);
+}
+
 base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string& relativePath,
-                                      const MapEntryContext& context) {
+                                      const MapPageNav& nav, const MapEntryContext& context) {
     CatalogRow row;
     row.path = path;
     row.relativePath = relativePath;
@@ -116,12 +151,18 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     const std::string folder = context.outDir + "/" + MapFolderUrl(row.key);
     const std::string stamp = row.sha256 + "\n" + context.generatorStamp + "\n";
 
-    // The same bytes catalogued by the same program: the folder stays as it is.
-    if (ReadSmallFile(folder + kMapStampFile) == stamp) {
+    // What a killed run was writing here is of no use any more.
+    RemoveLeftTemporaryFiles(folder, kMapFolderFiles);
+    // The same bytes catalogued by the same program: the folder stays as it
+    // is (its links to its neighbours are the caller's to mend).
+    row.contentStamp = stamp;
+    const std::optional<std::string> oldStamp = ReadSmallFile(folder + kMapStampFile);
+    if (oldStamp && oldStamp->starts_with(stamp)) {
+        row.storedNav = oldStamp->substr(stamp.size());
         if (const auto old = ReadSmallFile(folder + kMapJsonFile)) {
-            const Json json = Json::parse(*old, nullptr, false);
-            if (json.is_object()) {
-                FillRow(json, row);
+            if (const std::optional<MapRecord> record = ReadMapRecordJson(*old)) {
+                row.isMap = true;
+                row.figures = ListFiguresOf(*record);
                 return row;
             }
         }
@@ -132,29 +173,46 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         row.error = loaded.Err().Reason();
         return row;
     }
-    Json json = Json::parse(context.mapJson(map, path), nullptr, false);
-    if (!json.is_object()) json = Json::object();
+    MapRecord record = BuildMapRecord(map, path);
     const std::string url = MapFolderUrl(row.key);
-    json["relativePath"] = relativePath;
-    json["sha256"] = row.sha256;
-    json["page"] = url + kMapPageFile;
-    json["thumbnail"] = url + kMapThumbnailFile;
-    json["pictures"] = {{"startPositions", url + kMapStartPictureFile},
-                        {"allUnits", url + kMapUnitsPictureFile}};
-    FillRow(json, row);
+    record.catalogue = CatalogueFields{relativePath,
+                                       row.sha256,
+                                       url + kMapPageFile,
+                                       url + kMapThumbnailFile,
+                                       url + kMapStartPictureFile,
+                                       url + kMapUnitsPictureFile,
+                                       std::nullopt};
+    row.isMap = true;
+    row.figures = ListFiguresOf(record);
 
     if (base::Status made = base::MakeDirectories(folder); !made) return made.Err();
+    // Marked as the catalogue's before anything else goes in, so that a later
+    // run removes it even when this one is killed before it is whole.
+    if (!oldStamp)
+        if (const auto marked = base::SaveIfChanged(folder + kMapStampFile, "unfinished\n",
+                                                    base::Durability::Later);
+            !marked)
+            return marked.Err();
 
     const gfx::Surface terrain = MapRenderer::BuildTerrainPicture(map, SchemeOfEra(map.era));
     MapPageContent page;
     page.fileName = map.fileName;
     page.relativePath = relativePath;
-    page.description = row.description;
+    page.description = record.description;
     page.pictureSide = kPictureSide;
-    page.mapFileUrl = MapFileUrl(path, folder);
-    if (const auto report = json.find("report"); report != json.end() && report->is_array())
-        for (const Json& line : *report)
-            if (line.is_string()) page.report.push_back(line.get<std::string>());
+    page.downloadName = map.fileName;
+    const char* copyName = LooksGzipped(*bytes) ? kMapGzipCopyFile : kMapCopyFile;
+    for (const char* name : {kMapCopyFile, kMapGzipCopyFile})
+        if (context.linkMaps || name != copyName) ::unlink((folder + name).c_str());
+    if (context.linkMaps) {
+        page.mapFileUrl = MapFileUrl(path, folder);
+    } else {
+        if (base::Status placed = PlaceMapFile(path, folder, copyName, *bytes); !placed)
+            return placed.Err();
+        page.mapFileUrl = copyName;
+    }
+    page.nav = nav;
+    page.report = record.report;
 
     struct Mode {
         ViewMode view;
@@ -179,10 +237,13 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
         return saved.Err();
     for (const auto& [file, content] :
          {std::pair<const char*, std::string>{kMapPageFile, BuildMapPage(page)},
-          {kMapJsonFile, json.dump(-1, ' ', false, Json::error_handler_t::replace)},
-          {kMapStampFile, stamp}}) {
-        if (base::Status saved = SaveIfChanged(folder + file, content); !saved) return saved.Err();
+          {kMapJsonFile, RecordJson(record)}}) {
+        if (const auto saved = base::SaveIfChanged(folder + file, content, base::Durability::Later);
+            !saved)
+            return saved.Err();
     }
+    row.pendingStamp = stamp + NavStampLine(nav);
+    row.pageWritten = true;
     return row;
 }
 

@@ -32,7 +32,30 @@ void AppendPicture(std::string& html, const MapPicture& picture, int side, const
     html += "</div>\n<figcaption>" + EscapeHtml(picture.caption) + "</figcaption>\n</figure>\n";
 }
 
+std::string NavLink(const MapPageLink& link, const char* rel, const char* label) {
+    if (link.folder.empty()) return {};
+    return " <a rel=\"" + std::string(rel) + "\" href=\"../" + PathToUrl(link.folder) +
+           "/index.html\">" + label + ": " + EscapeHtml(link.name) + "</a>";
+}
+
+constexpr std::string_view kNavStart = "<nav>";
+constexpr std::string_view kNavEnd = "</nav>\n";
+
+std::string NavLine(const MapPageNav& nav) {
+    return std::string(kNavStart) + "<a href=\"../../index.html\">All maps</a>" +
+           NavLink(nav.previous, "prev", "Previous") + NavLink(nav.next, "next", "Next") +
+           std::string(kNavEnd);
+}
+
 }  // namespace
+
+std::optional<std::string> WithMapPageNav(const std::string& html, const MapPageNav& nav) {
+    const size_t start = html.find(kNavStart);
+    if (start == std::string::npos) return std::nullopt;
+    const size_t end = html.find(kNavEnd, start);
+    if (end == std::string::npos) return std::nullopt;
+    return html.substr(0, start) + NavLine(nav) + html.substr(end + kNavEnd.size());
+}
 
 std::string BuildMapPage(const MapPageContent& content) {
     const std::string name = EscapeHtml(content.fileName);
@@ -43,12 +66,14 @@ std::string BuildMapPage(const MapPageContent& content) {
         name +
         "</title>\n"
         "<link rel=\"stylesheet\" href=\"../../catalog.css\">\n</head>\n"
-        "<body class=\"map-page\">\n<nav><a href=\"../../index.html\">All maps</a></nav>\n"
-        "<main>\n<h1>" +
-        name + "</h1>\n<p class=\"path\">" + EscapeHtml(content.relativePath) +
-        "</p>\n<p class=\"description\">" + EscapeHtml(content.description) +
-        "</p>\n"
-        "<div class=\"pictures\">\n";
+        "<body class=\"map-page\">\n" +
+        NavLine(content.nav) + "<main>\n<h1>" + name + "</h1>\n";
+    // A map at the top of the tree has its name as its path: said once.
+    if (content.relativePath != content.fileName)
+        html += "<p class=\"path\">" + EscapeHtml(content.relativePath) + "</p>\n";
+    html += "<p class=\"description\">" + EscapeHtml(content.description) +
+            "</p>\n"
+            "<div class=\"pictures\">\n";
     for (const MapPicture& picture : content.pictures)
         AppendPicture(html, picture, content.pictureSide,
                       content.fileName + ": " + picture.caption);
@@ -57,7 +82,8 @@ std::string BuildMapPage(const MapPageContent& content) {
         "<pre class=\"report\">";
     for (const std::string& line : content.report) html += EscapeHtml(line) + "\n";
     html += "</pre>\n<p><a class=\"map-file\" href=\"" + EscapeHtml(content.mapFileUrl) +
-            "\" download>Map file</a></p>\n</main>\n"
+            "\" download=\"" + EscapeHtml(content.downloadName) +
+            "\">Map file</a></p>\n</main>\n"
             "<script src=\"../../page.js\"></script>\n</body>\n</html>\n";
     return html;
 }

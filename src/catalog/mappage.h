@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,24 @@ struct MapPicture {
     std::vector<HoverSite> sites;  // the first that contains a point wins
 };
 
+// A neighbouring map's page, for the previous and next links.
+struct MapPageLink {
+    std::string folder;  // its folder's name below maps/; empty when there is none
+    std::string name;    // its path as listed
+
+    bool operator==(const MapPageLink&) const = default;
+};
+
+// The links above a map's page: back to the index, and to the maps before and
+// after it in path order. One line of its own, so that a rerun can put new
+// neighbours into a page without building it again.
+struct MapPageNav {
+    MapPageLink previous;
+    MapPageLink next;
+
+    bool operator==(const MapPageNav&) const = default;
+};
+
 // Everything a map's own page shows. Texts are UTF-8.
 struct MapPageContent {
     std::string fileName;
@@ -28,10 +47,16 @@ struct MapPageContent {
     std::vector<MapPicture> pictures;
     std::vector<std::string> report;  // the report's lines
     std::string mapFileUrl;           // relative to the page
+    std::string downloadName;         // the name a download of the map file gets
+    MapPageNav nav;
 };
 
 // The page as HTML. Every text is escaped; the page loads only the
 // catalogue's own style sheet and script, two folders up.
 std::string BuildMapPage(const MapPageContent& content);
+
+// The page `html` (as BuildMapPage made it) with `nav` as its links; nullopt
+// when `html` is no such page.
+std::optional<std::string> WithMapPageNav(const std::string& html, const MapPageNav& nav);
 
 }  // namespace tarnwick::catalog

@@ -1,6 +1,6 @@
 #include "cli/balancejson.h"
 
-#include "cli/jsonwriter.h"
+#include "maprecord/jsonwriter.h"
 
 namespace tarnwick::cli {
 

@@ -1,4 +1,4 @@
-// tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]: a static
+// tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N] [--link-maps]: a static
 // web site over a tree of maps.
 #include <unistd.h>
 
@@ -8,9 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "base/tempfileregistry.h"
+#include "base/terminaltext.h"
 #include "catalog/catalog.h"
 #include "cli/commands.h"
-#include "cli/mapjson.h"
 #include "cli/optionparser.h"
 
 namespace tarnwick::cli {
@@ -18,27 +19,40 @@ namespace tarnwick::cli {
 namespace {
 
 constexpr const char* kCatalogUsage =
-    "Usage: tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N]\n"
+    "Usage: tarnwick-cli catalog DIR... -o OUTDIR [--title TEXT] [--jobs N] [--link-maps]\n"
     "\n"
     "Writes a catalogue of every map (*.pud, *.pud.gz) in the folders DIR and all\n"
     "folders below them to OUTDIR, a web site to open from OUTDIR/index.html\n"
     "without a network: a sortable, filterable list of the maps, a page per map\n"
-    "and maps.json. Files that are not maps are listed with the reason. Run again,\n"
-    "only what changed is written, and pages of maps that are gone are removed.\n"
+    "and maps.json. Each map's file is put into the site (a hard link where the\n"
+    "file system allows, else a copy) and every link is relative, so OUTDIR can be\n"
+    "moved or published as it is. Files that are not maps are listed with the\n"
+    "reason. Run again, only what changed is written, and pages of maps that are\n"
+    "gone are removed.\n"
     "\n"
     "  -o, --output OUTDIR   where the catalogue goes (made when missing)\n"
     "  --title TEXT          the index page's heading (default \"Map catalogue\")\n"
     "  -j, --jobs N          maps read at once (default: the number of cores)\n"
+    "  --link-maps           link each page to the map file where it lies instead\n"
+    "                        of putting the file into the site\n"
     "\n"
-    "Exit status: 0 written, 1 a file could not be written, 2 usage error.\n";
+    "On success, a closing line on standard error counts the maps, the unreadable\n"
+    "files and the duplicates and names the index page.\n"
+    "\n"
+    "Exit status: 0 written, 1 a folder given cannot be read or a file cannot be\n"
+    "written (the catalogue before stays as it was), 2 usage error.\n";
 
 int Usage(const std::string& problem) {
     return UsageError("catalog", problem, kCatalogUsage);
 }
 
+// Each worker saves one file at a time; the signal clean-up must know them all.
+constexpr int kMaxJobs = 1024;
+static_assert(kMaxJobs < base::kTemporaryFileSlots);
+
 bool ParseJobs(const std::string& text, unsigned& jobs) {
     int value = 0;
-    if (!ParseBoundedNumber(text, 1, 1024, value)) return false;
+    if (!ParseBoundedNumber(text, 1, kMaxJobs, value)) return false;
     jobs = static_cast<unsigned>(value);
     return true;
 }
@@ -65,15 +79,26 @@ private:
     bool shown_ = false;
 };
 
+std::string Count(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// "Catalogued 231 maps, 3 unreadable, 5 duplicates: site/index.html"
+std::string ClosingLine(const catalog::CatalogSummary& summary) {
+    return "Catalogued " + Count(summary.maps, "map", "maps") + ", " +
+           Count(summary.unreadable, "unreadable", "unreadable") + ", " +
+           Count(summary.duplicates, "duplicate", "duplicates") + ": " +
+           base::TerminalSafe(summary.indexPath);
+}
+
 }  // namespace
 
 int RunCatalog(const std::vector<std::string>& args) {
-    enum { kHelp, kOutput, kTitle, kJobs };
+    enum { kHelp, kOutput, kTitle, kJobs, kLinkMaps };
     static constexpr AcceptedOption kOptions[] = {
-        {kHelp, "h", "help", false},
-        {kOutput, "o", "output", true},
-        {kTitle, "", "title", true},
-        {kJobs, "j", "jobs", true},
+        {kHelp, "h", "help", false},         {kOutput, "o", "output", true},
+        {kTitle, "", "title", true},         {kJobs, "j", "jobs", true},
+        {kLinkMaps, "", "link-maps", false},
     };
     const ParsedArgs parsed = ParseArgs(args, kOptions);
     if (!parsed.Ok()) return Usage(parsed.error);
@@ -86,6 +111,7 @@ int RunCatalog(const std::vector<std::string>& args) {
     for (const ParsedOption& option : parsed.options) {
         if (option.id == kOutput) options.outDir = option.value;
         if (option.id == kTitle) options.title = option.value;
+        if (option.id == kLinkMaps) options.linkMaps = true;
         if (option.id == kJobs && !ParseJobs(option.value, options.jobs))
             return Usage("--jobs needs a number from 1 to 1024");
     }
@@ -95,17 +121,17 @@ int RunCatalog(const std::vector<std::string>& args) {
         if (operand == "-")
             return Usage("a catalogue is made from folders and files, not standard input");
     options.operands = parsed.operands;
-    options.mapJson = MapJsonText;
 
     TerminalProgress progress;
     if (::isatty(STDERR_FILENO))
         options.progress = [&](size_t done, size_t total) { progress(done, total); };
-    const base::Status built = catalog::BuildCatalog(options);
+    const base::Result<catalog::CatalogSummary> built = catalog::BuildCatalog(options);
     progress.Finish();
     if (!built) {
-        std::fprintf(stderr, "tarnwick-cli: %s\n", built.Err().Text().c_str());
+        std::fprintf(stderr, "tarnwick-cli: %s\n", base::TerminalSafe(built.Err().Text()).c_str());
         return kExitFailed;
     }
+    std::fprintf(stderr, "%s\n", ClosingLine(*built).c_str());
     return kExitOk;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/mapcommand.h"
-#include "cli/mapjson.h"
+#include "maprecord/maprecordjson.h"
 #include "pud/pudmap.h"
 #include "pud/reporttext.h"
 
@@ -32,7 +32,10 @@ int RunInfo(const std::vector<std::string>& args) {
         "info", kInfoUsage, args,
         [](const PudMap& map, const std::string& path, bool json, bool afterAnother, std::string&) {
             if (json) {
-                WriteMapJson(map, path, stdout);
+                {
+                    JsonWriter writer(stdout);
+                    WriteMapRecordJson(BuildMapRecord(map, path), &map, writer);
+                }
                 std::fputc('\n', stdout);
                 return true;
             }

@@ -29,7 +29,7 @@ std::vector<std::string> ExpandMapOperands(const std::vector<std::string>& opera
     for (const base::FoundFile& found : base::FindFiles(operands, recursive, IsMapFileName)) {
         operandHasMaps[found.operand] = true;
         if (found.error) {
-            std::fprintf(stderr, "%s\n", found.error->Text().c_str());
+            std::fprintf(stderr, "%s\n", base::TerminalSafe(found.error->Text()).c_str());
             failed = true;
         } else {
             files.push_back(found.path);
@@ -38,7 +38,8 @@ std::vector<std::string> ExpandMapOperands(const std::vector<std::string>& opera
     for (size_t i = 0; i < operands.size(); ++i)
         if (!operandHasMaps[i])
             std::fprintf(stderr, "%s: no maps (*.pud, *.pud.gz) in this folder%s\n",
-                         operands[i].c_str(), recursive ? " or below it" : "; -r looks below it");
+                         base::TerminalSafe(operands[i]).c_str(),
+                         recursive ? " or below it" : "; -r looks below it");
     return files;
 }
 

@@ -116,4 +116,19 @@ void BuildReport(const PudMap& map, PudReport& lines) {
         if (map.players[p].controller != kControllerEmpty) AddPlayerBlock(map, p, lines);
 }
 
+PudReport BuildReportWithTexts(const PudMap& map, std::string_view fileName,
+                               std::string_view description) {
+    PudReport report = BuildReport(map);
+    // Those lines end in the texts as the map holds them; only that end is
+    // replaced, the label stays the report's.
+    const auto replaceEnd = [&report](size_t line, size_t rawSize, std::string_view text) {
+        if (line >= report.size() || report[line].size() < rawSize) return;
+        std::string& target = report[line];
+        target.replace(target.size() - rawSize, rawSize, text);
+    };
+    replaceEnd(ReportLayout::kFileName, map.fileName.size(), fileName);
+    replaceEnd(ReportLayout::kDescription, map.description.size(), description);
+    return report;
+}
+
 }  // namespace tarnwick

@@ -33,6 +33,11 @@ void BuildReport(const PudMap& map, PudReport& report);
 // The same as a new value; the caller owns the result.
 PudReport BuildReport(const PudMap& map);
 
+// The report with `fileName` and `description` in place of the file's own
+// bytes on their lines (the texts decoded, or made safe for a terminal).
+PudReport BuildReportWithTexts(const PudMap& map, std::string_view fileName,
+                               std::string_view description);
+
 // `value` with its thousands grouped by commas: "999", "2,500", "1,005,007".
 std::string FormatThousands(uint32_t value);
 // The same grouping for sums that may pass 32 bits.

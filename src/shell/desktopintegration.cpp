@@ -111,15 +111,12 @@ enum class WriteResult { Unchanged, Written, Failed };
 
 // Replaces the file in one step, and only when its content differs.
 WriteResult WriteIfChanged(const fs::path& path, const QByteArray& bytes) {
-    QFile existing(QString::fromStdString(path.string()));
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
-        return WriteResult::Unchanged;
-    }
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     const std::string_view content(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (!base::SaveAtomically(path.string(), content)) return WriteResult::Failed;
-    return WriteResult::Written;
+    const base::Result<bool> saved = base::SaveIfChanged(path.string(), content);
+    if (!saved) return WriteResult::Failed;
+    return *saved ? WriteResult::Written : WriteResult::Unchanged;
 }
 
 // Starts a desktop database tool when the system has it, and does not wait:

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "base/terminaltext.h"
-#include "cli/mapjson.h"
 #include "imaging/bytesink.h"
 #include "imaging/picturefile.h"
 #include "mappicture/hovertext.h"
 #include "mappicture/picturerequest.h"
+#include "maprecord/maprecordjson.h"
 #include "pud/pudmap.h"
 #include "pud/reporttext.h"
 
@@ -162,7 +162,12 @@ EMSCRIPTEN_KEEPALIVE int tw_info_file(const uint8_t* bytes, int size, const char
 EMSCRIPTEN_KEEPALIVE int tw_info(const uint8_t* bytes, int size, const char* name) {
     PudMap map;
     if (!Load(bytes, size, name, map)) return kFailed;
-    return Succeed(cli::MapJsonText(map, name));
+    std::string line;
+    {
+        JsonWriter json([&line](std::string_view piece) { line.append(piece); });
+        WriteMapRecordJson(BuildMapRecord(map, name), &map, json);
+    }
+    return Succeed(line);
 }
 
 }  // extern "C"

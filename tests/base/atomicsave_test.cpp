@@ -405,5 +405,54 @@ TEST(AtomicSave, KernelNamesOfAnOpenFileAppendToIt) {
     }
 }
 
+// An equal file is left as it is (same inode, no temporary); a file that
+// differs, also only in length or only in its last byte, is replaced; a FIFO
+// is written, never read back.
+TEST(AtomicSave, SaveIfChangedWritesOnlyWhatDiffers) {
+    TempDir box;
+    const std::string path = box.File("page.html");
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_ino;
+    };
+    ASSERT_EQ(SaveIfChanged(path, kOld).Value(), true);
+    const ino_t first = inode();
+    EXPECT_EQ(SaveIfChanged(path, kOld).Value(), false);
+    EXPECT_EQ(inode(), first);
+    const std::string utf8 = "Caf\xC3\xA9 \xFF";
+    ASSERT_EQ(SaveIfChanged(path, utf8).Value(), true);
+    EXPECT_EQ(SaveIfChanged(path, utf8).Value(), false);
+    std::string lastByte = kOld;
+    lastByte.back() ^= 1;
+    for (const std::string& other : {lastByte, kOld + "!", kOld.substr(1), std::string()}) {
+        EXPECT_EQ(SaveIfChanged(path, other).Value(), true);
+        EXPECT_EQ(ReadText(path), other);
+    }
+    EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
+
+    const std::string fifo = box.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadText(fifo); });
+    const Result<bool> written = SaveIfChanged(fifo, kNew);
+    reader.join();
+    EXPECT_TRUE(written && *written);
+    EXPECT_EQ(received, kNew);
+}
+
+// Saves whose flush is left for later are whole files at once all the same;
+// the one flush of the file system names a path that is not there.
+TEST(AtomicSave, SavesFlushedLaterAreWholeAndOneFlushSyncsThem) {
+    TempDir box;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(SaveAtomically(box.File("f" + std::to_string(i)), kLarge, Durability::Later));
+    EXPECT_EQ(SaveIfChanged(box.File("f0"), kLarge, Durability::Later).Value(), false);
+    EXPECT_TRUE(SyncFileSystemOf(box.Path().string()));
+    EXPECT_EQ(ReadText(box.File("f2")), kLarge);
+    EXPECT_EQ(HiddenFiles(box.Path()), std::vector<std::string>{});
+    EXPECT_EQ(SyncFileSystemOf(box.File("gone")).Err().Kind(), ErrorKind::NotFound);
+}
+
 }  // namespace
 }  // namespace tarnwick::base

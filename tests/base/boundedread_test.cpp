@@ -92,5 +92,27 @@ TEST(BoundedRead, FifoIsReadOnce) {
     EXPECT_EQ(std::string(read->begin(), read->end()), content);
 }
 
+// The pieces add up to the file, whatever its size, and the same refusals
+// hold as for the whole-file reader.
+TEST(ReadFileInPieces, HandsOnTheWholeFileInBoundedPieces) {
+    test::TempDir box;
+    std::string content(200 * 1024 + 7, 'x');
+    for (size_t i = 0; i < content.size(); i += 997) content[i] = static_cast<char>(i);
+    const std::string path = box.WriteText("big", content);
+    std::string joined;
+    size_t largest = 0;
+    ASSERT_TRUE(ReadFileInPieces(path, content.size(), [&](std::span<const uint8_t> piece) {
+        joined.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+        largest = std::max(largest, piece.size());
+    }));
+    EXPECT_EQ(joined, content);
+    EXPECT_LE(largest, 64u * 1024);
+    const auto ignore = [](std::span<const uint8_t>) {};
+    EXPECT_EQ(ReadFileInPieces(path, content.size() - 1, ignore).Err().Kind(), ErrorKind::TooLarge);
+    EXPECT_EQ(ReadFileInPieces(box.Path().string(), 10, ignore).Err().Kind(),
+              ErrorKind::IsDirectory);
+    EXPECT_EQ(ReadFileInPieces(box.File("gone"), 10, ignore).Err().Kind(), ErrorKind::NotFound);
+}
+
 }  // namespace
 }  // namespace tarnwick::base

@@ -48,6 +48,7 @@ TEST(Utf8, DecodesValidTextAndReplacesEachMaximalBadPart) {
         } else {
             EXPECT_NE(again.find("\xEF\xBF\xBD"), std::string::npos) << c.name;
         }
+        EXPECT_EQ(ValidUtf8(c.bytes), again) << c.name;
     }
 }
 

@@ -51,6 +51,111 @@ def check(condition: bool, what: str):
         raise AssertionError(what)
 
 
+ARCHIVE_MAPS = 600
+
+
+def check_archive(driver, cli: str, work: pathlib.Path, steps: Steps):
+    """A generated archive: the list draws only the rows in view, keeps its
+    header in sight, sorts, filters and shows a grid, and Back, reload and the
+    phone's width keep it usable."""
+    from selenium.webdriver.common.by import By
+
+    tree, site = work / "archive", work / "archive-site"
+    tree.mkdir()
+    for i in range(ARCHIVE_MAPS):
+        folder = tree / f"d{i // 100:02d}"
+        folder.mkdir(exist_ok=True)
+        (folder / f"m{i:05d}.pud").write_bytes(
+            small_map(b"Generated %d" % i, 32, 1 + i % 8, (i * 7919) % 65000 + 1))
+    subprocess.run([cli, "catalog", str(tree), "-o", str(site), "--jobs", "2"], check=True)
+    driver.set_window_size(1280, 1000)
+    driver.get((site / "index.html").as_uri())
+
+    def drawn():
+        return driver.execute_script(
+            "return Array.from(document.querySelectorAll('#maps tbody tr[data-path]'),"
+            " r => r.dataset.path);")
+
+    shown = driver.find_element(By.ID, "shown")
+    check(shown.text == f"Showing {ARCHIVE_MAPS} of {ARCHIVE_MAPS} maps", f"count: {shown.text!r}")
+    check(0 < len(drawn()) < 40, f"only the rows in view are drawn: {len(drawn())}")
+    check(drawn()[0] == "d00/m00000.pud", f"first row: {drawn()[:1]}")
+
+    # Far down the list: the rows there are drawn and the header stays in view.
+    driver.execute_script("window.scrollTo(0, document.body.scrollHeight / 2)")
+    driver.execute_script("return new Promise(r => requestAnimationFrame(() => r()))")
+    middle = drawn()
+    index = int(middle[len(middle) // 2][5:10])
+    check(ARCHIVE_MAPS / 4 < index < ARCHIVE_MAPS * 3 / 4, f"rows halfway down: {middle[:3]}")
+    top = driver.execute_script(
+        "return document.querySelector(\"#maps th[data-name='path']\").getBoundingClientRect().top")
+    check(abs(top) < 1, f"the header stays in view: {top}")
+    steps.shot("archive-middle")
+
+    # The page's own clock: sorting and filtering the archive.
+    sort_ms = driver.execute_script(
+        "const b = document.querySelector(\"th[data-name='gold'] button\");"
+        "const t = performance.now(); b.click(); b.click(); return (performance.now() - t) / 2;")
+    gold = [int(v) for v in driver.execute_script(
+        "return Array.from(document.querySelectorAll('#maps tbody tr[data-path] td:nth-child(7)'),"
+        " c => c.dataset.value);")]
+    check(gold == sorted(gold, reverse=True) and gold[0] == max((i * 7919) % 65000 + 1
+                                                                for i in range(ARCHIVE_MAPS)) * 2500,
+          f"gold sorted downwards from the most: {gold[:5]}")
+    filter_ms = driver.execute_script(
+        "const q = document.getElementById('text'); const t = performance.now();"
+        "q.value = 'm0001'; q.dispatchEvent(new Event('input')); return performance.now() - t;")
+    check(shown.text == f"Showing 10 of {ARCHIVE_MAPS} maps", f"filtered: {shown.text!r}")
+    print(f"{ARCHIVE_MAPS} maps: sort {sort_ms:.1f} ms, filter {filter_ms:.1f} ms")
+    driver.find_element(By.ID, "text").clear()
+    driver.execute_script("document.getElementById('text').dispatchEvent(new Event('input'))")
+
+    # The grid, kept through a reload, with its position.
+    driver.find_element(By.ID, "view").click()
+    check("view=grid" in driver.current_url, f"grid in the address: {driver.current_url}")
+    cells = driver.find_elements(By.CSS_SELECTOR, "#grid figure")
+    check(0 < len(cells) < 200 and not driver.find_element(By.ID, "maps").is_displayed(),
+          f"the grid shows pictures in view: {len(cells)}")
+    driver.execute_script("window.scrollTo(0, 3000)")
+    driver.execute_script("return new Promise(r => setTimeout(r, 400))")
+    first = driver.execute_script("return document.querySelector('#grid figure').dataset.path")
+    driver.refresh()
+    check(driver.find_element(By.ID, "grid").is_displayed(), "reload keeps the grid")
+    again = driver.execute_script("return document.querySelector('#grid figure').dataset.path")
+    check(again == first, f"reload keeps the position: {again} after {first}")
+    steps.shot("archive-grid")
+
+    # Back from a map page to the list at the place it was left.
+    driver.find_element(By.ID, "view").click()
+    driver.execute_script("window.scrollTo(0, 20000)")
+    driver.execute_script("return new Promise(r => setTimeout(r, 400))")
+    before = drawn()
+    link = driver.find_element(By.CSS_SELECTOR, f"tr[data-path='{before[len(before) // 2]}'] td.path a")
+    link.click()
+    check("index.html" in driver.current_url and "/maps/" in driver.current_url, "a map page opened")
+    driver.back()
+    driver.execute_script("return new Promise(r => setTimeout(r, 200))")
+    check(drawn() == before, f"Back returns to the rows left: {drawn()[:2]} for {before[:2]}")
+
+    # A phone: cards without sideways scrolling, and a tapped mine's amount in view.
+    driver.set_window_size(390, 844)
+    driver.get((site / "index.html").as_uri())
+    widths = driver.execute_script(
+        "return [document.documentElement.scrollWidth, document.documentElement.clientWidth,"
+        " getComputedStyle(document.querySelector('#maps tbody tr[data-path]')).display];")
+    check(widths[0] <= widths[1] and widths[2] == "block", f"cards at phone width: {widths}")
+    steps.shot("archive-phone")
+    driver.find_element(By.CSS_SELECTOR, "#maps tbody tr[data-path] td.path a").click()
+    mine = driver.find_elements(By.CSS_SELECTOR, ".picture .site")[-1]
+    driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", mine)
+    mine.click()
+    status = driver.execute_script(
+        "const s = document.getElementById('status'); const r = s.getBoundingClientRect();"
+        "return [s.textContent, r.top >= 0 && r.bottom <= innerHeight];")
+    check(status[0].startswith("Gold Mine: ") and status[1], f"tapped mine in view: {status}")
+    steps.shot("archive-phone-mine")
+
+
 def main() -> int:
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -106,7 +211,8 @@ def main() -> int:
         steps.shot("index")
 
         def visible_rows():
-            return [r for r in driver.find_elements(By.CSS_SELECTOR, "#maps tbody tr") if r.is_displayed()]
+            return [r for r in driver.find_elements(By.CSS_SELECTOR, "#maps tbody tr[data-path]")
+                    if r.is_displayed()]
 
         def column_values(column: int):
             return [int(r.find_elements(By.TAG_NAME, "td")[column].get_attribute("data-value"))
@@ -115,17 +221,25 @@ def main() -> int:
         def header(label: str):
             return driver.find_element(By.XPATH, f"//th/button[normalize-space()='{label}']")
 
+        # Only the rows in view are drawn: the sorted values shown are the
+        # first ones of all the maps sorted.
+        def expect_prefix(shown_values, all_values, what):
+            check(len(shown_values) > 0 and shown_values == all_values[:len(shown_values)],
+                  f"{what}: {shown_values} not the start of {all_values}")
+
         header("Players").click()
-        players = column_values(5)
-        check(players == sorted(players) and players[0] == 1, f"players ascending: {players}")
+        expect_prefix(column_values(5), sorted(m["playerCount"] for m in catalog["maps"]),
+                      "players ascending")
         steps.shot("sorted-by-players")
 
         header("Gold").click()
-        gold = column_values(6)
-        check(gold == sorted(gold), f"gold ascending as numbers: {gold}")
+        gold = sorted(m["totalGold"] for m in catalog["maps"])
+        expect_prefix(column_values(6), gold, "gold ascending as numbers")
         check(gold != sorted(gold, key=str), "the test maps must tell numbers from text")
         header("Gold").click()
-        check(column_values(6) == sorted(gold, reverse=True), "gold descending")
+        expect_prefix(column_values(6), sorted(gold, reverse=True), "gold descending")
+        check("sort=gold" in driver.current_url and "dir=desc" in driver.current_url,
+              f"the sort is in the address: {driver.current_url}")
         steps.shot("sorted-by-gold")
 
         # The keyboard reaches the sort buttons: Enter on a focused header sorts.
@@ -135,6 +249,7 @@ def main() -> int:
               "Enter sorts by path")
 
         text = driver.find_element(By.ID, "text")
+        check(text.get_attribute("type") == "search", "the text filter is a search field")
         text.send_keys("packed")
         rows = visible_rows()
         check(len(rows) == 1 and rows[0].get_attribute("data-path") == "packed map.pud.gz",
@@ -154,6 +269,7 @@ def main() -> int:
         hostile = next(r for r in visible_rows() if r.get_attribute("data-path") == "hostile.pud")
         check('<script>alert("x")</script>' in hostile.find_element(By.CLASS_NAME, "description").text,
               "a description shows as text")
+        filtered_url = driver.current_url
         hostile.find_element(By.CSS_SELECTOR, "td.path a").click()
         try:
             driver.switch_to.alert
@@ -164,6 +280,13 @@ def main() -> int:
               "Windows-1252 description shows as its characters")
         steps.shot("hostile-page")
         driver.back()
+        # Back shows the list as it was left: the filter, its rows and count.
+        check(driver.current_url == filtered_url, f"Back keeps the address: {driver.current_url}")
+        check(Select(driver.find_element(By.ID, "size")).first_selected_option.text == "32\u00d732",
+              "Back keeps the size filter")
+        check(len(visible_rows()) == expected and
+              driver.find_element(By.ID, "shown").text == f"Showing {expected} of {total} maps",
+              "Back shows the filtered rows")
 
         # A sample map's page: pictures, report and the amount of a mine.
         entry = next(m for m in catalog["maps"] if m["relativePath"] == "samples/forest-64.pud")
@@ -183,8 +306,16 @@ def main() -> int:
         check(status.text in amounts, f"hover read-out {status.text!r} not among {sorted(amounts)}")
         steps.shot("mine-hover")
         link = driver.find_element(By.CLASS_NAME, "map-file").get_attribute("href")
-        check(link.startswith("file://") and link.endswith("/tree/samples/forest-64.pud"),
-              f"link to the map file: {link}")
+        check(link.startswith(site.as_uri() + "/maps/") and link.endswith("/map.pud"),
+              f"link to the map file inside the site: {link}")
+        fetched = driver.execute_script(
+            "const r = new XMLHttpRequest(); r.open('GET', arguments[0], false);"
+            "r.overrideMimeType('text/plain; charset=x-user-defined'); r.send();"
+            "return r.responseText.length;", link)
+        check(fetched == (tree / "samples" / "forest-64.pud").stat().st_size,
+              f"the map file inside the site opens: {fetched} bytes")
+
+        check_archive(driver, cli, work, steps)
 
         for entry in driver.get_log("browser"):
             if entry["level"] == "SEVERE":

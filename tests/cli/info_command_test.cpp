@@ -1,9 +1,11 @@
 // Runs the built tarnwick-cli's info command and checks its output and exit
 // status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -287,6 +289,21 @@ TEST_F(InfoCommand, WalksFoldersAndReadsGzippedMaps) {
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(bomb + ": larger than 64 MB"), std::string::npos) << run.err;
+}
+
+// A FIFO named like a map in a walked folder would block the walk for ever:
+// it is reported and the maps around it are read.
+TEST_F(InfoCommand, ReportsAFifoInAFolderWithoutWaitingOnIt) {
+    fs::create_directories(dir_ / "tree/Sub");
+    Write("tree/a.pud", SmallMap("First"));
+    const std::string fifo = (dir_ / "tree/Sub/pipe.pud").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    Write("tree/z.pud", SmallMap("Last"));
+    const CliRun run = test::RunCommand(
+        {"timeout", "60", TARNWICK_CLI, "info", "-r", "--json", (dir_ / "tree").string()}, tmp_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, fifo + ": not a regular file (a FIFO); not opened\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
 }
 
 }  // namespace

@@ -14,15 +14,16 @@ MAY_INCLUDE = {
     "base": set(),
     "pud": {"base"},
     "balance": {"base", "pud"},
+    "maprecord": {"base", "pud"},
     "gfx": {"base"},
     "mappicture": {"base", "pud", "gfx"},
     "imaging": {"base", "gfx"},
     "document": {"base", "pud", "gfx", "mappicture"},
-    "catalog": {"base", "pud", "gfx", "mappicture", "imaging"},
-    "cli": {"base", "pud", "balance", "gfx", "mappicture", "imaging", "document", "catalog"},
-    "shell": {"base", "pud", "balance", "gfx", "mappicture", "imaging", "document", "catalog"},
-    # The web viewer's entry point; cli only for the map's JSON.
-    "web": {"base", "pud", "balance", "gfx", "mappicture", "imaging", "cli"},
+    "catalog": {"base", "pud", "maprecord", "gfx", "mappicture", "imaging"},
+    "cli": {"base", "pud", "maprecord", "balance", "gfx", "mappicture", "imaging", "document", "catalog"},
+    "shell": {"base", "pud", "maprecord", "balance", "gfx", "mappicture", "imaging", "document", "catalog"},
+    # The web viewer's entry point.
+    "web": {"base", "pud", "maprecord", "balance", "gfx", "mappicture", "imaging"},
 }
 QT_ALLOWED = {"shell"}
 

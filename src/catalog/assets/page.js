@@ -13,5 +13,7 @@
         site.addEventListener("mouseleave", hide);
         site.addEventListener("focus", show);
         site.addEventListener("blur", hide);
+        // A tap on a phone: no pointer rests, so the amount stays until the next tap.
+        site.addEventListener("click", show);
     }
 })();

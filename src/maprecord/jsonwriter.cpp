@@ -1,12 +1,11 @@
-#include "cli/jsonwriter.h"
+#include "maprecord/jsonwriter.h"
 
 #include <charconv>
 #include <cstring>
 
-#include "base/terminaltext.h"
 #include "base/utf8.h"
 
-namespace tarnwick::cli {
+namespace tarnwick {
 
 namespace {
 
@@ -22,8 +21,11 @@ bool PlainAscii(std::string_view text) {
 
 }  // namespace
 
+JsonWriter::JsonWriter(std::FILE* out)
+    : put_([out](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), out); }) {}
+
 void JsonWriter::Flush() {
-    if (used_ > 0) std::fwrite(buffer_.get(), 1, used_, out_);
+    if (used_ > 0) put_(std::string_view(buffer_.get(), used_));
     used_ = 0;
 }
 
@@ -31,7 +33,7 @@ void JsonWriter::Put(std::string_view bytes) {
     if (bytes.size() > kCapacity - used_) {
         Flush();
         if (bytes.size() > kCapacity) {
-            std::fwrite(bytes.data(), 1, bytes.size(), out_);
+            put_(bytes);
             return;
         }
     }
@@ -85,7 +87,7 @@ void JsonWriter::AppendEscaped(std::string_view utf8) {
                 Put("\\t");
                 break;
             default:
-                if (base::IsTerminalControl(cp)) {
+                if (base::IsControlCharacter(cp)) {
                     static constexpr char kHex[] = "0123456789abcdef";
                     Put("\\u00");
                     Put(kHex[cp >> 4]);
@@ -113,4 +115,9 @@ void JsonWriter::Number(uint64_t value) {
     Put(std::string_view(text, static_cast<size_t>(end - text)));
 }
 
-}  // namespace tarnwick::cli
+void JsonWriter::Null() {
+    BeforeValue();
+    Put("null");
+}
+
+}  // namespace tarnwick

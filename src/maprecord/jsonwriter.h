@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-namespace tarnwick::cli {
+namespace tarnwick {
 
 // Writes one compact JSON text to a stream as it goes, so that a document of
 // any size needs no tree in memory. The caller nests Begin/End calls properly
@@ -20,7 +22,9 @@ namespace tarnwick::cli {
 // names and are written as they are.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out) : out_(out) {}
+    // Output goes to `out` or, piece by piece, to `put`.
+    explicit JsonWriter(std::FILE* out);
+    explicit JsonWriter(std::function<void(std::string_view)> put) : put_(std::move(put)) {}
     // Hands what is still buffered to the stream.
     ~JsonWriter() { Flush(); }
     JsonWriter(const JsonWriter&) = delete;
@@ -37,11 +41,8 @@ public:
         BeforeValue();
         Put(value ? std::string_view("true") : std::string_view("false"));
     }
-    void Null() {
-        BeforeValue();
-        Put(std::string_view("null"));
-    }
     void Number(uint64_t value);
+    void Null();
     template <typename T>
     requires std::is_integral_v<T>
     void Number(T value) {
@@ -93,7 +94,7 @@ private:
     void Flush();
 
     static constexpr size_t kCapacity = 64 * 1024;
-    std::FILE* out_;
+    std::function<void(std::string_view)> put_;
     std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacity);
     size_t used_ = 0;
     // One entry per open object or array: whether it holds a value yet.
@@ -101,4 +102,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace tarnwick::cli
+}  // namespace tarnwick

@@ -1,11 +1,13 @@
-#include "cli/jsonwriter.h"
+// The JSON writer: commas and nesting by themselves, every string valid JSON
+// and harmless on a terminal, to a stream or piece by piece.
+#include "maprecord/jsonwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-namespace tarnwick::cli {
+namespace tarnwick {
 namespace {
 
 const std::string kFffd = "\xEF\xBF\xBD";
@@ -61,5 +63,20 @@ TEST(JsonWriter, NestsWithCommasAndEscapesEveryControl) {
         EXPECT_EQ(JsonOf([&](JsonWriter& j) { j.String(c.in); }), c.out) << c.in;
 }
 
+// Handed on in pieces, a long document arrives whole and in order.
+TEST(JsonWriter, HandsLongOutputOnInPiecesInOrder) {
+    std::string text;
+    {
+        JsonWriter json([&text](std::string_view piece) { text += piece; });
+        json.BeginArray();
+        for (int i = 0; i < 20000; ++i) json.Number(i);
+        json.Null();
+        json.EndArray();
+    }
+    std::string expected = "[";
+    for (int i = 0; i < 20000; ++i) expected += std::to_string(i) + ",";
+    EXPECT_EQ(text, expected + "null]");
+}
+
 }  // namespace
-}  // namespace tarnwick::cli
+}  // namespace tarnwick
