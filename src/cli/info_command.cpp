@@ -27,6 +27,7 @@ constexpr const char* kInfoUsage =
     "(*.pud, *.pud.gz) in it, ordered by name; with -r, --recursive for those in\n"
     "every folder below it too. Maps may be gzip-compressed.\n"
     "Exit status: 0 all maps loaded, 1 a map failed to load, 2 usage error.\n";
+constexpr CommandUsage kUsage{"info", kInfoUsage};
 
 void WriteLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -42,14 +43,11 @@ int RunInfo(const std::vector<std::string>& args) {
         {kJson, "", "json", false},
         {kRecursive, "r", "recursive", false},
     };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return UsageError("info", parsed.error, kInfoUsage);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kInfoUsage, stdout);
-        return kExitOk;
-    }
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, kUsage, parsed))
+        return *done;
     const bool json = parsed.Has(kJson);
-    if (parsed.operands.empty()) return UsageError("info", "no map file given", kInfoUsage);
+    if (parsed.operands.empty()) return kUsage.Error("no map file given");
 
     int status = kExitOk;
     std::vector<std::string> files;

@@ -33,9 +33,7 @@ constexpr const char* kPictureUsage =
 
 constexpr int kDefaultSide = 512;
 
-int Usage(const std::string& problem) {
-    return UsageError("picture", problem, kPictureUsage);
-}
+constexpr CommandUsage kUsage{"picture", kPictureUsage};
 
 }  // namespace
 
@@ -45,12 +43,9 @@ int RunPicture(const std::vector<std::string>& args) {
         {kHelp, "h", "help", false}, {kOutput, "o", "output", true},  {kFormat, "", "format", true},
         {kSize, "", "size", true},   {kMarkers, "", "markers", true}, {kScheme, "", "scheme", true},
     };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return Usage(parsed.error);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kPictureUsage, stdout);
-        return kExitOk;
-    }
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, kUsage, parsed))
+        return *done;
     std::string outPath;
     PictureFileType format = PictureFileType::kNone;
     int side = kDefaultSide;
@@ -65,11 +60,11 @@ int RunPicture(const std::vector<std::string>& args) {
             case kFormat:
                 format = FormatOfOption(value);
                 if (format == PictureFileType::kNone)
-                    return Usage("--format takes gif, pcx, bmp, ico or png");
+                    return kUsage.Error("--format takes gif, pcx, bmp, ico or png");
                 break;
             case kSize:
                 if (!ParsePictureSide(value, side))
-                    return Usage("--size needs a number from 16 to 16384");
+                    return kUsage.Error("--size needs a number from 16 to 16384");
                 break;
             case kMarkers:
                 if (value == "start") {
@@ -81,21 +76,21 @@ int RunPicture(const std::vector<std::string>& args) {
                 } else if (value == "none") {
                     options.markers = false;
                 } else {
-                    return Usage("--markers takes start, units or none");
+                    return kUsage.Error("--markers takes start, units or none");
                 }
                 break;
             case kScheme:
-                if (value != "mono") return Usage("--scheme takes mono");
+                if (value != "mono") return kUsage.Error("--scheme takes mono");
                 mono = true;
                 break;
         }
     }
-    if (parsed.operands.size() > 1) return Usage("more than one map given");
+    if (parsed.operands.size() > 1) return kUsage.Error("more than one map given");
     const std::string mapPath = parsed.operands.empty() ? "" : parsed.operands[0];
-    if (mapPath.empty()) return Usage("no map file given");
-    if (outPath.empty()) return Usage("no output file given (-o OUT)");
+    if (mapPath.empty()) return kUsage.Error("no map file given");
+    if (outPath.empty()) return kUsage.Error("no output file given (-o OUT)");
     if (outPath == "-" && format == PictureFileType::kNone)
-        return Usage("-o - writes to standard output, which needs --format");
+        return kUsage.Error("-o - writes to standard output, which needs --format");
     side &= ~1;  // the picture is always of even size, as Save GIF makes it
 
     PudMap map;

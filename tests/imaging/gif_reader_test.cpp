@@ -44,7 +44,9 @@ TEST(GifReader, InterlacedRowsComeInFourPasses) {
 // A GIF89a of another program: no global table, an extension before the
 // image, a local table of four colours and 2-bit codes.
 std::vector<uint8_t> LocalTableGif(const std::vector<uint8_t>& pixels, int w, int h) {
-    std::vector<uint8_t> f = {'G', 'I', 'F', '8', '9', 'a', 0x40, 0x01, 0xF0, 0x00, 0x00, 0, 0};
+    std::vector<uint8_t> f;
+    f.reserve(64 + pixels.size());  // GCC 12 at -O3 misreads growing from a braced list
+    f.insert(f.end(), {'G', 'I', 'F', '8', '9', 'a', 0x40, 0x01, 0xF0, 0x00, 0x00, 0, 0});
     f.insert(f.end(), {0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00});
     f.insert(f.end(), {0x2C, 0, 0, 0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8),
                        static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8), 0x81});
