@@ -42,9 +42,7 @@ constexpr const char* kCatalogUsage =
     "Exit status: 0 written, 1 a folder given cannot be read or a file cannot be\n"
     "written (the catalogue before stays as it was), 2 usage error.\n";
 
-int Usage(const std::string& problem) {
-    return UsageError("catalog", problem, kCatalogUsage);
-}
+constexpr CommandUsage kUsage{"catalog", kCatalogUsage};
 
 // Each worker saves one file at a time; the signal clean-up must know them all.
 constexpr int kMaxJobs = 1024;
@@ -100,12 +98,9 @@ int RunCatalog(const std::vector<std::string>& args) {
         {kTitle, "", "title", true},         {kJobs, "j", "jobs", true},
         {kLinkMaps, "", "link-maps", false},
     };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return Usage(parsed.error);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kCatalogUsage, stdout);
-        return kExitOk;
-    }
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, kUsage, parsed))
+        return *done;
     catalog::CatalogOptions options;
     options.jobs = std::max(1u, std::thread::hardware_concurrency());
     for (const ParsedOption& option : parsed.options) {
@@ -113,13 +108,13 @@ int RunCatalog(const std::vector<std::string>& args) {
         if (option.id == kTitle) options.title = option.value;
         if (option.id == kLinkMaps) options.linkMaps = true;
         if (option.id == kJobs && !ParseJobs(option.value, options.jobs))
-            return Usage("--jobs needs a number from 1 to 1024");
+            return kUsage.Error("--jobs needs a number from 1 to 1024");
     }
-    if (options.outDir.empty()) return Usage("give the folder to write with -o OUTDIR");
-    if (parsed.operands.empty()) return Usage("give at least one folder of maps");
+    if (options.outDir.empty()) return kUsage.Error("give the folder to write with -o OUTDIR");
+    if (parsed.operands.empty()) return kUsage.Error("give at least one folder of maps");
     for (const std::string& operand : parsed.operands)
         if (operand == "-")
-            return Usage("a catalogue is made from folders and files, not standard input");
+            return kUsage.Error("a catalogue is made from folders and files, not standard input");
     options.operands = parsed.operands;
 
     TerminalProgress progress;

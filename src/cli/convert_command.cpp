@@ -22,21 +22,19 @@ constexpr const char* kConvertUsage =
     "holds the picture's top-left 32 x 32 pixels in the 16 VGA colours.\n"
     "A pipe whose name picks no format (/dev/stdout into a pipe) gets GIF.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
+constexpr CommandUsage kUsage{"convert", kConvertUsage};
 
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& args) {
     enum { kHelp };
     static constexpr AcceptedOption kOptions[] = {{kHelp, "h", "help", false}};
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return UsageError("convert", parsed.error, kConvertUsage);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kConvertUsage, stdout);
-        return kExitOk;
-    }
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, kUsage, parsed))
+        return *done;
     const std::vector<std::string>& files = parsed.operands;
     if (files.size() != 2) {
-        return UsageError("convert", "give one picture to read and one to write", kConvertUsage);
+        return kUsage.Error("give one picture to read and one to write");
     }
     const std::string& inPath = files[0];
     const base::Result<std::unique_ptr<Picture>> in = ReadPictureFile(inPath);

@@ -41,13 +41,15 @@ std::optional<std::string> LocalPathOf(const std::string& argument) {
     if (rest.find_first_of("?#") != std::string_view::npos) return std::nullopt;
     std::string path;
     for (size_t i = 0; i < rest.size(); ++i) {
+        // A NUL, as it is or escaped, would cut the path short behind the
+        // user's back.
+        if (rest[i] == '\0') return std::nullopt;
         if (rest[i] != '%') {
             path += rest[i];
             continue;
         }
         const int high = i + 2 < rest.size() ? HexValue(rest[i + 1]) : -1;
         const int low = i + 2 < rest.size() ? HexValue(rest[i + 2]) : -1;
-        // A NUL would cut the path short behind the user's back.
         if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
         path += static_cast<char>(high * 16 + low);
         i += 2;

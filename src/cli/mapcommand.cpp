@@ -1,6 +1,7 @@
 #include "cli/mapcommand.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/mapoperand.h"
@@ -21,13 +22,11 @@ int RunMapCommand(std::string_view command, std::string_view usage,
         {kJson, "", "json", false},
         {kRecursive, "r", "recursive", false},
     };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return UsageError(command, parsed.error, usage);
-    if (parsed.Has(kHelp)) {
-        std::fwrite(usage.data(), 1, usage.size(), stdout);
-        return kExitOk;
-    }
-    if (parsed.operands.empty()) return UsageError(command, "no map file given", usage);
+    const CommandUsage commandUsage{command, usage};
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, commandUsage, parsed))
+        return *done;
+    if (parsed.operands.empty()) return commandUsage.Error("no map file given");
 
     bool failed = false;
     const std::vector<std::string> files =

@@ -96,6 +96,18 @@ int UsageError(std::string_view command, std::string_view problem, std::string_v
     return kExitUsage;
 }
 
+std::optional<int> StartCommand(std::span<const std::string> args,
+                                std::span<const AcceptedOption> accepted, int helpId,
+                                const CommandUsage& usage, ParsedArgs& parsed) {
+    parsed = ParseArgs(args, accepted);
+    if (!parsed.Ok()) return usage.Error(parsed.error);
+    if (parsed.Has(helpId)) {
+        std::fwrite(usage.text.data(), 1, usage.text.size(), stdout);
+        return kExitOk;
+    }
+    return std::nullopt;
+}
+
 bool ParseBoundedNumber(const std::string& text, int min, int max, int& value) {
     // Nine digits cannot overflow an int.
     if (text.empty() || text.size() > 9 ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,5 +50,21 @@ bool ParseBoundedNumber(const std::string& text, int min, int max, int& value);
 // Prints "tarnwick-cli COMMAND: PROBLEM", a blank line and `usage` on stderr and
 // returns the exit status of a usage error.
 int UsageError(std::string_view command, std::string_view problem, std::string_view usage);
+
+// A command's name ("info") and the usage text its --help prints.
+struct CommandUsage {
+    std::string_view command;
+    std::string_view text;
+    // UsageError for this command.
+    int Error(std::string_view problem) const { return UsageError(command, problem, text); }
+};
+
+// The start every command shares: splits `args` by `accepted`; arguments that
+// do not parse are a usage error, and the option `helpId` prints the usage on
+// standard output. Returns the exit status when either ends the command,
+// nothing when the command goes on with `parsed`.
+std::optional<int> StartCommand(std::span<const std::string> args,
+                                std::span<const AcceptedOption> accepted, int helpId,
+                                const CommandUsage& usage, ParsedArgs& parsed);
 
 }  // namespace tarnwick::cli

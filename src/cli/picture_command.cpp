@@ -32,9 +32,7 @@ constexpr const char* kPictureUsage =
     "input; an OUT of - writes to standard output in the format --format names.\n"
     "Exit status: 0 written, 1 a file failed, 2 usage error.\n";
 
-int Usage(const std::string& problem) {
-    return UsageError("picture", problem, kPictureUsage);
-}
+constexpr CommandUsage kUsage{"picture", kPictureUsage};
 
 }  // namespace
 
@@ -44,12 +42,9 @@ int RunPicture(const std::vector<std::string>& args) {
         {kHelp, "h", "help", false}, {kOutput, "o", "output", true},  {kFormat, "", "format", true},
         {kSize, "", "size", true},   {kMarkers, "", "markers", true}, {kScheme, "", "scheme", true},
     };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return Usage(parsed.error);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kPictureUsage, stdout);
-        return kExitOk;
-    }
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, kUsage, parsed))
+        return *done;
     std::string outPath;
     PictureFileType format = PictureFileType::kNone;
     PictureRequest request;
@@ -62,30 +57,30 @@ int RunPicture(const std::vector<std::string>& args) {
             case kFormat:
                 format = FormatNamed(value);
                 if (format == PictureFileType::kNone)
-                    return Usage("--format takes gif, pcx, bmp, ico or png");
+                    return kUsage.Error("--format takes gif, pcx, bmp, ico or png");
                 break;
             case kSize:
                 if (!ParsePictureSide(value, request.side))
-                    return Usage("--size needs a number from 16 to 16384");
+                    return kUsage.Error("--size needs a number from 16 to 16384");
                 break;
             case kMarkers:
                 if (const auto markers = MarkerChoiceNamed(value))
                     request.markers = *markers;
                 else
-                    return Usage("--markers takes start, units or none");
+                    return kUsage.Error("--markers takes start, units or none");
                 break;
             case kScheme:
-                if (value != "mono") return Usage("--scheme takes mono");
+                if (value != "mono") return kUsage.Error("--scheme takes mono");
                 request.mono = true;
                 break;
         }
     }
-    if (parsed.operands.size() > 1) return Usage("more than one map given");
+    if (parsed.operands.size() > 1) return kUsage.Error("more than one map given");
     const std::string mapPath = parsed.operands.empty() ? "" : parsed.operands[0];
-    if (mapPath.empty()) return Usage("no map file given");
-    if (outPath.empty()) return Usage("no output file given (-o OUT)");
+    if (mapPath.empty()) return kUsage.Error("no map file given");
+    if (outPath.empty()) return kUsage.Error("no output file given (-o OUT)");
     if (outPath == "-" && format == PictureFileType::kNone)
-        return Usage("-o - writes to standard output, which needs --format");
+        return kUsage.Error("-o - writes to standard output, which needs --format");
 
     PudMap map;
     std::string failure;

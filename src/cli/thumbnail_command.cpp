@@ -30,9 +30,7 @@ constexpr const char* kThumbnailUsage =
 
 constexpr int kDefaultThumbnailSide = 256;
 
-int Usage(const std::string& problem) {
-    return UsageError("thumbnail", problem, kThumbnailUsage);
-}
+constexpr CommandUsage kUsage{"thumbnail", kThumbnailUsage};
 
 }  // namespace
 
@@ -42,17 +40,14 @@ int RunThumbnail(const std::vector<std::string>& args) {
         {kHelp, "h", "help", false},
         {kSize, "s", "size", true},
     };
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
-    if (!parsed.Ok()) return Usage(parsed.error);
-    if (parsed.Has(kHelp)) {
-        std::fputs(kThumbnailUsage, stdout);
-        return kExitOk;
-    }
+    ParsedArgs parsed;
+    if (const std::optional<int> done = StartCommand(args, kOptions, kHelp, kUsage, parsed))
+        return *done;
     int side = kDefaultThumbnailSide;
     for (const ParsedOption& option : parsed.options)
         if (option.id == kSize && !ParsePictureSide(option.value, side))
-            return Usage("--size needs a number from 16 to 16384");
-    if (parsed.operands.size() != 2) return Usage("give one map and one file to write");
+            return kUsage.Error("--size needs a number from 16 to 16384");
+    if (parsed.operands.size() != 2) return kUsage.Error("give one map and one file to write");
 
     const std::optional<std::string> mapPath = LocalPathOf(parsed.operands[0]);
     const std::optional<std::string> outPath = LocalPathOf(parsed.operands[1]);

@@ -61,7 +61,7 @@ Json IndexRows(const fs::path& out) {
 
 // A relative URL from a page as a file path: entities and %-escapes undone.
 std::string UrlPath(std::string url) {
-    for (size_t at; (at = url.find("&amp;")) != std::string::npos;) url.replace(at, 5, "&");
+    for (size_t at; (at = url.find("&amp;")) != std::string::npos;) url.replace(at, 5, 1, '&');
     std::string path;
     for (size_t i = 0; i < url.size(); ++i) {
         if (url[i] == '%' && i + 2 < url.size()) {
@@ -90,7 +90,7 @@ std::vector<std::string> BrokenLinks(const fs::path& root) {
                 if (url.empty() || url.find(':') != std::string::npos || url.front() == '#')
                     continue;
                 if (!fs::exists(page.parent_path() / UrlPath(url)))
-                    broken.push_back(page.string() + " -> " + url);
+                    broken.push_back(page.string().append(" -> ").append(url));
             }
         }
     };

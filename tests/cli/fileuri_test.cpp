@@ -30,6 +30,7 @@ TEST(LocalPathOf, DecodesLocalFileUrisAndPassesPathsThrough) {
         {"file:///x%2", std::nullopt},    // cut-off escape
         {"file:///x%zz", std::nullopt},   // not hexadecimal
         {"file:///x%00y", std::nullopt},  // would end the path early
+        {std::string("file:///x\0y", 12), std::nullopt},
         {"file:///x.pud?query", std::nullopt},
         {"file:///x.pud#part", std::nullopt},
     };

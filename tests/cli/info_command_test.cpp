@@ -88,7 +88,9 @@ TEST_F(InfoCommand, ReportsFailedFilesAndGoesOn) {
     const bool root = ::geteuid() == 0;  // root reads it all the same
     const CliRun run = Info({missing, good, junk, locked});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, ExpectedText(good) + (root ? "\n" + ExpectedText(locked) : ""));
+    std::string expected = ExpectedText(good);
+    if (root) expected.append("\n").append(ExpectedText(locked));
+    EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, missing + ": No such file or directory\n" + junk +
                            ": Not a Warcraft II PUD file\n" +
                            (root ? "" : locked + ": Permission denied\n"));

@@ -96,8 +96,10 @@ TEST_F(ThumbnailCommand, WritesTheComposedPictureAtTheSizeAsked) {
 TEST_F(ThumbnailCommand, StandardInputAndOutput) {
     const std::string map = SampleMap("wasteland-96.pud");
     const std::string out = dir_.File("piped.png");
-    ASSERT_EQ(Cli({"thumbnail", "-s", "64", "-", "-"},
-                  "<" + test::ShellQuote(map) + " >" + test::ShellQuote(out))
+    ASSERT_EQ(Cli({"thumbnail", "-s", "64", "-", "-"}, std::string("<")
+                                                           .append(test::ShellQuote(map))
+                                                           .append(" >")
+                                                           .append(test::ShellQuote(out)))
                   .status,
               0);
     ExpectThumbnail(out, map, 64);

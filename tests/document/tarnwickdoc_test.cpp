@@ -189,7 +189,8 @@ TEST(TarnwickDocTest, BrowsesGivenFilesWithoutTheDialog) {
               (Calls{"wait on", "clear text pane", "wait off", "caption a.pud", "invalidate all"}));
 
     std::vector<std::string> many = {w.Path("A.pud")};
-    for (int i = 0; i < 3000; ++i) many.push_back(w.Path("m" + std::to_string(i) + ".pud"));
+    for (int i = 0; i < 3000; ++i)
+        many.push_back(w.Path(std::string("m").append(std::to_string(i)).append(".pud")));
     many.push_back(w.Path("a.pud"));
     w.doc.BrowseFiles(many);
     EXPECT_EQ(w.doc.GetBrowseCount(), 3002);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "giflibcodec.h"
 #include "imaging/gifdecoder.h"
 #include "imaging/gifpicture.h"
@@ -44,11 +46,16 @@ TEST(GifReader, InterlacedRowsComeInFourPasses) {
 // A GIF89a of another program: no global table, an extension before the
 // image, a local table of four colours and 2-bit codes.
 std::vector<uint8_t> LocalTableGif(const std::vector<uint8_t>& pixels, int w, int h) {
-    std::vector<uint8_t> f = {'G', 'I', 'F', '8', '9', 'a', 0x40, 0x01, 0xF0, 0x00, 0x00, 0, 0};
-    f.insert(f.end(), {0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00});
-    f.insert(f.end(), {0x2C, 0, 0, 0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8),
-                       static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8), 0x81});
-    f.insert(f.end(), {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+    std::vector<uint8_t> f;
+    // Byte by byte: GCC 12 at -O3 misreads inserting braced lists here.
+    const auto put = [&f](std::initializer_list<uint8_t> bytes) {
+        for (const uint8_t b : bytes) f.push_back(b);
+    };
+    put({'G', 'I', 'F', '8', '9', 'a', 0x40, 0x01, 0xF0, 0x00, 0x00, 0, 0});
+    put({0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00});
+    put({0x2C, 0, 0, 0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8),
+         static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8), 0x81});
+    put({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
     f.push_back(2);
     VectorSink sink;
     LzwEncoder encoder(sink);
@@ -56,7 +63,7 @@ std::vector<uint8_t> LocalTableGif(const std::vector<uint8_t>& pixels, int w, in
     encoder.AddPixels(pixels.data(), pixels.size());
     encoder.Finish();
     f.insert(f.end(), sink.data.begin(), sink.data.end());
-    f.insert(f.end(), {0x00, 0x3B});
+    put({0x00, 0x3B});
     return f;
 }
 

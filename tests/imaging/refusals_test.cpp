@@ -24,7 +24,9 @@ void PutLe16(Bytes& b, size_t at, uint16_t v) {
 // A GIF of one image, `width` x 1, with or without a global colour table, or
 // without the image.
 Bytes Gif(uint16_t width, bool table, bool image = true) {
-    Bytes b = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0};
+    Bytes b;
+    b.reserve(64);  // GCC 12 at -O3 misreads growing from a braced list
+    b.insert(b.end(), {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0});
     PutLe16(b, 6, width);
     PutLe16(b, 8, 1);
     if (table) {

@@ -76,8 +76,9 @@ Bytes TypeWithText(const char* name, std::string_view text) {
 
 Bytes LongTypeSection() {
     // Text, NUL, then padding past the first 100 bytes; a DIM after it.
-    Bytes text = {'W', 'A', 'R', '2', ' ', 'M', 'A', 'P', '\0'};
-    text.insert(text.end(), 300 - text.size(), 'x');
+    Bytes text(300, 'x');
+    static constexpr char kHead[] = "WAR2 MAP";  // and its NUL
+    for (size_t i = 0; i < sizeof kHead; ++i) text[i] = static_cast<uint8_t>(kHead[i]);
     PudBuilder b(false);
     b.Section("TYPE", text).Dim(2, 3);
     return b.bytes();

@@ -102,7 +102,8 @@ TEST_F(SaveGifCommandTest, WritesThePictureAtEachSize) {
                                            {kGif1024, 1024}, {kGifScreenSize, screen}};
     for (const auto& [choice, side] : choices) {
         SetSaveGifSizeChoice(choice);
-        const std::string path = (dir.Path() / ("p" + std::to_string(side) + ".gif")).string();
+        const std::string path =
+            (dir.Path() / std::string("p").append(std::to_string(side)).append(".gif")).string();
         ut.dialogs->saveGifAnswers.push_back(path);
         ASSERT_TRUE(frame.RunCommand(ID_FILE_SAVE_GIF));
         EXPECT_EQ(GifImageSize(test::ReadText(path)), std::make_pair(side, side)) << side;
