@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ public:
     // navigation order and its length, or within the whole browse list while
     // the current file is not in that order.
     std::string BrowsingPaneText() const;
+    // The two figures of that text, position first; none while not browsing.
+    std::optional<std::pair<size_t, size_t>> BrowsingPosition() const;
 
     // --- navigation order ---------------------------------------------------
 

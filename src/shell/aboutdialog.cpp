@@ -12,7 +12,7 @@
 namespace tarnwick {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Tarnwick"));
+    setWindowTitle(tr("About Tarnwick"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* icon = new QLabel(this);
@@ -20,13 +20,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(ProgramIcon().pixmap(QSize(side, side), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(QStringLiteral("Tarnwick version " TARNWICK_VERSION), this);
+    auto* text = new QLabel(tr("Tarnwick version %1").arg(QStringLiteral(TARNWICK_VERSION)), this);
     text->setObjectName(QStringLiteral("versionText"));
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mappicture/hovertext.h"
 #include "shell/commandtable.h"
 #include "shell/surfaceimage.h"
+#include "shell/windownumbers.h"
 
 namespace tarnwick {
 
@@ -146,7 +146,7 @@ int CPudMapView::ShownPictureSide() const {
 
 QString CPudMapView::MapSizePaneText() const {
     const int side = PictureSide();
-    return QString::asprintf("Map Size: %dx%d", side, side);
+    return tr("Map Size: %1x%2").arg(side).arg(side);
 }
 
 const gfx::Surface& CPudMapView::TerrainPicture() {
@@ -175,23 +175,23 @@ QImage CPudMapView::ShownPicture() {
 QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     if (onResource != nullptr) *onResource = false;
     const PudMap* map = m_doc.GetMap();
-    if (map == nullptr) return QString::fromLatin1(kMsgReady);
+    if (map == nullptr) return CommandText(kMsgReady);
     const int x = static_cast<int>(std::floor((point.x() + m_hoverOrigin.x()) * m_hoverScale));
     const int y = static_cast<int>(std::floor((point.y() + m_hoverOrigin.y()) * m_hoverScale));
     // The first hit in list order wins, and any gold mine before any oil patch.
     for (size_t i = 0; i < m_hover.gold.size(); ++i) {
         if (m_hover.gold[i].Contains(x, y)) {
             if (onResource != nullptr) *onResource = true;
-            return QString::fromStdString(GoldMineHoverText(map->GetGoldMine(i).amount));
+            return GoldMineText(map->GetGoldMine(i).amount);
         }
     }
     for (size_t i = 0; i < m_hover.oil.size(); ++i) {
         if (m_hover.oil[i].Contains(x, y)) {
             if (onResource != nullptr) *onResource = true;
-            return QString::fromStdString(OilPatchHoverText(map->GetOilPatch(i).amount));
+            return OilPatchText(map->GetOilPatch(i).amount);
         }
     }
-    return QString::fromLatin1(kMsgReady);
+    return CommandText(kMsgReady);
 }
 
 void CPudMapView::paintEvent(QPaintEvent*) {

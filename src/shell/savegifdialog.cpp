@@ -30,24 +30,24 @@ int SaveGifPictureSize(int choice) {
 }
 
 CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName, const QString& folder)
-    : QFileDialog(parent, QStringLiteral("Save GIF File"), folder) {
+    : QFileDialog(parent, tr("Save GIF File"), folder) {
     // The size group sits inside the dialog, so the toolkit's own dialog is used.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(QStringLiteral("GIF Files (*.gif)"));
+    setNameFilter(tr("GIF Files (*.gif)"));
     setDefaultSuffix(QStringLiteral("gif"));
     selectFile(defaultName);
     ShowWholeNamesAndSizes(*this);
 
-    auto* box = new QGroupBox(QStringLiteral("GIF File Resolution"), this);
+    auto* box = new QGroupBox(tr("GIF File Resolution"), this);
     auto* grid = new QGridLayout(box);
     auto* group = new QButtonGroup(box);
     // Two columns of three, counted down the first column and then the second.
-    static constexpr std::array<const char*, 6> kLabels = {"128x128", "256x256",   "512x512",
-                                                           "768x768", "1024x1024", "Screen Size"};
+    static constexpr std::array<const char*, 6> kLabels = {
+        "128x128", "256x256", "512x512", "768x768", "1024x1024", QT_TR_NOOP("Screen Size")};
     for (int choice = 0; choice < 6; ++choice) {
-        auto* button = new QRadioButton(QString::fromLatin1(kLabels[choice]), box);
+        auto* button = new QRadioButton(tr(kLabels[choice]), box);
         m_buttons[choice] = button;
         group->addButton(button, choice);
         grid->addWidget(button, choice % 3, choice / 3);
