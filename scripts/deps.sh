@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config clang-format
     qt6-base-dev libgl-dev libx11-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    xvfb openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    xvfb openbox dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     nlohmann-json3-dev libgif-dev libpng-dev zlib1g-dev nettle-dev

@@ -441,6 +441,29 @@
         <source>Oil Patch: %1</source>
         <translation>Ölfeld: %1</translation>
     </message>
+    <message>
+        <source>Map picture</source>
+        <translation>Kartenbild</translation>
+    </message>
+    <message>
+        <source>No map is open.</source>
+        <translation>Keine Karte geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 tiles, terrain: %3, players: %4. Ctrl with the arrow keys steps through the gold mines and oil patches.</source>
+        <translation>%1 x %2 Felder, Gelände: %3, Spieler: %4. Strg mit den Pfeiltasten springt zwischen Goldminen und Ölfeldern.</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3</source>
+        <translation>%1 bei %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::CPudTextView</name>
+    <message>
+        <source>Map report</source>
+        <translation>Kartenbericht</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CSaveGifDialog</name>

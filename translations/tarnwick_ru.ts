@@ -441,6 +441,29 @@
         <source>Oil Patch: %1</source>
         <translation>Нефтяное пятно: %1</translation>
     </message>
+    <message>
+        <source>Map picture</source>
+        <translation>Рисунок карты</translation>
+    </message>
+    <message>
+        <source>No map is open.</source>
+        <translation>Карта не открыта.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 tiles, terrain: %3, players: %4. Ctrl with the arrow keys steps through the gold mines and oil patches.</source>
+        <translation>%1 x %2 клеток, местность: %3, игроков: %4. Ctrl со стрелками переходит между золотыми рудниками и нефтяными пятнами.</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3</source>
+        <translation>%1, клетка %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::CPudTextView</name>
+    <message>
+        <source>Map report</source>
+        <translation>Отчёт о карте</translation>
+    </message>
 </context>
 <context>
     <name>tarnwick::CSaveGifDialog</name>

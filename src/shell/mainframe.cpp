@@ -528,6 +528,7 @@ void CMainFrame::ClearTextPane() {
 }
 
 void CMainFrame::InvalidateAllViews() {
+    m_mapView->MapChanged();
     m_mapView->update();
     m_textView->Refresh();
     UpdateCommandUI();

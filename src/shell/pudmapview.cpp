@@ -1,16 +1,20 @@
 #include "shell/pudmapview.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "pud/nametables.h"
 #include "shell/commandtable.h"
+#include "shell/shellaccessibility.h"
 #include "shell/surfaceimage.h"
 #include "shell/windownumbers.h"
 
@@ -41,6 +45,9 @@ CPudMapView::CPudMapView(CTarnwickDoc& doc, QWidget* parent) : QWidget(parent), 
                 [this] { ScrollTo(QPoint(m_horizontal->value(), m_vertical->value())); });
     }
     AddZoomKeys();
+    InstallShellAccessibility();
+    setAccessibleName(tr("Map picture"));
+    UpdateAccessibleDescription();
 }
 
 void CPudMapView::AddZoomKeys() {
@@ -194,6 +201,72 @@ QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     return CommandText(kMsgReady);
 }
 
+void CPudMapView::MapChanged() {
+    m_chosenResource = -1;
+    UpdateAccessibleDescription();
+}
+
+void CPudMapView::UpdateAccessibleDescription() {
+    const PudMap* map = m_doc.GetMap();
+    if (map == nullptr) {
+        setAccessibleDescription(tr("No map is open."));
+        return;
+    }
+    QString text =
+        tr("%1 x %2 tiles, terrain: %3, players: %4. Ctrl with the arrow keys steps "
+           "through the gold mines and oil patches.")
+            .arg(map->width)
+            .arg(map->height)
+            .arg(QCoreApplication::translate("tarnwick::MapListModel", TerrainName(map->era)))
+            .arg(map->playerCount);
+    const QString chosen = ChosenResourceText();
+    if (!chosen.isEmpty()) text += u' ' + chosen;
+    setAccessibleDescription(text);
+}
+
+QString CPudMapView::ChosenResourceText() const {
+    const PudMap* map = m_doc.GetMap();
+    if (map == nullptr || m_chosenResource < 0) return {};
+    const auto index = static_cast<size_t>(m_chosenResource);
+    const size_t mines = map->goldMines.size();
+    const ResourceSite& site =
+        index < mines ? map->goldMines[index] : map->oilPatches[index - mines];
+    const QString amount = index < mines ? GoldMineText(site.amount) : OilPatchText(site.amount);
+    return tr("%1 at %2, %3").arg(amount).arg(site.x).arg(site.y);
+}
+
+void CPudMapView::StepResource(int step) {
+    const PudMap* map = m_doc.GetMap();
+    const int count =
+        map == nullptr ? 0 : static_cast<int>(map->goldMines.size() + map->oilPatches.size());
+    if (count == 0) return;
+    m_chosenResource = m_chosenResource < 0 ? (step > 0 ? 0 : count - 1)
+                                            : (m_chosenResource + step + count) % count;
+    UpdateAccessibleDescription();
+    const QString text = ChosenResourceText();
+    emit statusTextChanged(text);
+    update();
+}
+
+void CPudMapView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                StepResource(1);
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                StepResource(-1);
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CPudMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
@@ -224,6 +297,15 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     const QSize viewport = Viewport();
     painter.setClipRect(QRect(QPoint(), viewport));
     painter.drawImage(-m_zoom.Offset(), m_composed);
+    // The resource chosen from the keyboard, framed in the focus colour.
+    const auto chosen = static_cast<size_t>(m_chosenResource);
+    const size_t mines = m_hover.gold.size();
+    if (m_chosenResource >= 0 && chosen < mines + m_hover.oil.size()) {
+        const gfx::Rect& r = chosen < mines ? m_hover.gold[chosen] : m_hover.oil[chosen - mines];
+        const QRectF box(r.left / ratio, r.top / ratio, r.Width() / ratio, r.Height() / ratio);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(box.translated(-m_zoom.Offset()).adjusted(-2, -2, 2, 2));
+    }
 }
 
 void CPudMapView::mouseMoveEvent(QMouseEvent* event) {
