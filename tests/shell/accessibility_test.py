@@ -4,8 +4,10 @@
 Starts Xvfb with a window manager, runs tarnwick on a map with the
 accessibility bridge on, and reads through AT-SPI: the picture's name and
 description, the report's text (with its caret and selection), and the menu
-bar's titles in the language asked for. Run inside dbus-run-session, which
-gives the session bus the accessibility bus is started from.
+bar's titles in the language asked for. It runs itself again inside
+dbus-run-session, with a runtime folder of its own, so that the session bus
+and the accessibility bus it starts are its own: tests in parallel each have
+theirs.
 
 Usage: accessibility_test.py TARNWICK MAP LANGUAGE
     LANGUAGE: en, de or ru.
@@ -24,6 +26,12 @@ MENUS = {
     "ru": ["Файл", "Правка", "Переход", "Вид", "Справка"],
 }
 PICTURE = {"en": "Map picture", "de": "Kartenbild", "ru": "Рисунок карты"}
+# The sample's size, terrain and player count as the description gives them.
+DESCRIPTION = {
+    "en": ["32 x 32", "Forest", "players: 1"],
+    "de": ["32 x 32", "Wald", "Spieler: 1"],
+    "ru": ["32 x 32", "Лес", "игроков: 1"],
+}
 
 
 def fail(message):
@@ -76,12 +84,25 @@ def find_app(pyatspi, pid):
     return None
 
 
+def in_own_session():
+    """Runs this script again on a session bus and runtime folder of its own."""
+    need("dbus-run-session", "dbus-daemon")
+    runtime = tempfile.mkdtemp(prefix="tarnwick-a11y-run-")
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=runtime, TARNWICK_A11Y_SESSION="1")
+    try:
+        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                              env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def main():
+    if not os.environ.get("TARNWICK_A11Y_SESSION"):
+        return in_own_session()
     tarnwick, map_file, language = sys.argv[1], sys.argv[2], sys.argv[3]
     for tool, package in (("Xvfb", "xvfb"), ("openbox", "openbox")):
         need(tool, package)
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        fail("no session bus: run this test inside dbus-run-session (package dbus)")
     if not pathlib.Path("/usr/libexec/at-spi-bus-launcher").exists():
         fail("the accessibility bus is missing: install at-spi2-core (scripts/deps.sh)")
     try:
@@ -130,7 +151,7 @@ def main():
             fail(f"no picture named {PICTURE[language]!r}")
         description = picture.description
         print("picture:", picture.name, "|", description)
-        for part in ("32 x 32",):
+        for part in DESCRIPTION[language]:
             if part not in description:
                 fail(f"the picture's description {description!r} lacks {part!r}")
 
