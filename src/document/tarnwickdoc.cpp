@@ -294,13 +294,19 @@ bool CTarnwickDoc::CanNavigatePrevious() const {
     return !at || *at > 0;
 }
 
-std::string CTarnwickDoc::BrowsingPaneText() const {
-    if (m_nBrowseCount == 0) return {};
+std::optional<std::pair<size_t, size_t>> CTarnwickDoc::BrowsingPosition() const {
+    if (m_nBrowseCount == 0) return std::nullopt;
     const std::optional<size_t> at = NavigationPosition();
     const size_t position = at ? *at + 1 : size_t{m_nBrowseIndex} + 1u;
     const size_t count = at ? m_navigationOrder.size() : size_t{m_nBrowseCount};
+    return std::pair(position, count);
+}
+
+std::string CTarnwickDoc::BrowsingPaneText() const {
+    const std::optional<std::pair<size_t, size_t>> at = BrowsingPosition();
+    if (!at) return {};
     char text[48];
-    std::snprintf(text, sizeof text, "Browsing %zu of %zu", position, count);
+    std::snprintf(text, sizeof text, "Browsing %zu of %zu", at->first, at->second);
     return text;
 }
 

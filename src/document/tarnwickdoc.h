@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/browsedialog.h"
@@ -131,6 +132,8 @@ public:
     // navigation order and its length, or within the whole browse list while
     // the current file is not in that order.
     std::string BrowsingPaneText() const;
+    // The two figures of that text, position first; none while not browsing.
+    std::optional<std::pair<size_t, size_t>> BrowsingPosition() const;
 
     // --- navigation order ---------------------------------------------------
 

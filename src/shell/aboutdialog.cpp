@@ -13,7 +13,7 @@
 namespace tarnwick {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Tarnwick"));
+    setWindowTitle(tr("About Tarnwick"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* icon = new QLabel(this);
@@ -21,7 +21,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(ProgramIcon().pixmap(QSize(side, side), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(QStringLiteral("Tarnwick version " TARNWICK_VERSION), this);
+    auto* text = new QLabel(tr("Tarnwick version %1").arg(QStringLiteral(TARNWICK_VERSION)), this);
     text->setObjectName(QStringLiteral("versionText"));
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -34,25 +34,25 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     };
     auto* lines = new QVBoxLayout;
     lines->addWidget(text);
-    lines->addWidget(line("summaryText", QString::fromLatin1(kAboutSummary), Qt::PlainText));
-    lines->addWidget(line("licenceText", QString::fromLatin1(kAboutLicence), Qt::PlainText));
+    lines->addWidget(line("summaryText", tr(kAboutSummary), Qt::PlainText));
+    lines->addWidget(line("licenceText", tr(kAboutLicence), Qt::PlainText));
     // The manual page is the documentation there is; a desktop's help viewer
     // opens the link, a terminal has "man tarnwick".
     QLabel* manual = line("documentationText",
-                          QStringLiteral("Documentation: <a href=\"%1\">man tarnwick</a>")
+                          tr("Documentation: <a href=\"%1\">man tarnwick</a>")
                               .arg(QString::fromLatin1(kAboutManualUrl)),
                           Qt::RichText);
     manual->setOpenExternalLinks(true);
     manual->setTextInteractionFlags(Qt::TextBrowserInteraction);
     lines->addWidget(manual);
     lines->addWidget(line("qtText",
-                          QStringLiteral("Qt %1 (built with %2)")
+                          tr("Qt %1 (built with %2)")
                               .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
                           Qt::PlainText));
     lines->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

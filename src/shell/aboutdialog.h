@@ -4,9 +4,10 @@
 
 namespace tarnwick {
 
-inline constexpr const char* kAboutSummary =
-    "A viewer and browser for Warcraft II map files (.pud).";
-inline constexpr const char* kAboutLicence = "Released under the MIT licence.";
+inline constexpr const char* kAboutSummary = QT_TRANSLATE_NOOP(
+    "tarnwick::CAboutDlg", "A viewer and browser for Warcraft II map files (.pud).");
+inline constexpr const char* kAboutLicence =
+    QT_TRANSLATE_NOOP("tarnwick::CAboutDlg", "Released under the MIT licence.");
 inline constexpr const char* kAboutManualUrl = "man:tarnwick(1)";
 
 // "About Tarnwick": the program icon, "Tarnwick version " and the version, what

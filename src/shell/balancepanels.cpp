@@ -56,7 +56,7 @@ QString FromUtf8(const std::string& text) {
 
 // --- Balance panel ---
 
-BalancePanel::BalancePanel(QWidget* parent) : QDockWidget(QStringLiteral("Balance"), parent) {
+BalancePanel::BalancePanel(QWidget* parent) : QDockWidget(tr("Balance"), parent) {
     setObjectName(QStringLiteral("balancePanel"));
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -94,7 +94,7 @@ void BalancePanel::ShowMap(const PudMap* map) {
     if (map == nullptr) return;
     base::Result<balance::BalanceReport> report = balance::AnalyseBalance(*map);
     if (!report) {
-        m_verdict->setText(QStringLiteral("Not analysed: ") + FromUtf8(report.Err().Reason()));
+        m_verdict->setText(tr("Not analysed: ") + FromUtf8(report.Err().Reason()));
         return;
     }
     m_report = std::move(*report);
@@ -109,9 +109,9 @@ void BalancePanel::ShowMap(const PudMap* map) {
         m_table->item(static_cast<int>(row), 0)
             ->setBackground(Tint(StartColour(m_report->starts[row].player)));
     }
-    m_verdict->setText(m_report->starts.empty() ? QStringLiteral("No start positions")
-                       : m_report->verdict.fair ? QStringLiteral("Fair")
-                                                : QStringLiteral("Not fair"));
+    m_verdict->setText(m_report->starts.empty() ? tr("No start positions")
+                       : m_report->verdict.fair ? tr("Fair")
+                                                : tr("Not fair"));
     QStringList notes;
     for (const std::string& note : m_report->verdict.notes) notes << FromUtf8(note);
     m_notes->setPlainText(notes.join(QLatin1Char('\n')));
@@ -202,14 +202,13 @@ std::optional<QPoint> TerritoriesView::TileAt(QPoint point) const {
 QString TerritoriesView::TileText(int x, int y) const {
     if (!m_territories || !m_territories->Contains(x, y)) return {};
     const balance::Territories& t = *m_territories;
-    QString text = QStringLiteral("Tile %1, %2:").arg(x).arg(y);
-    if (t.players.empty()) return text + QStringLiteral(" no start positions");
+    QString text = tr("Tile %1, %2:").arg(x).arg(y);
+    if (t.players.empty()) return text + tr(" no start positions");
     for (size_t s = 0; s < t.players.size(); ++s) {
         const int32_t steps = t.steps[s][t.Index(x, y)];
         text += (s == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) +
-                QStringLiteral("player %1 ").arg(t.players[s]) +
-                (steps == balance::kUnreached ? QStringLiteral("no route")
-                                              : QStringLiteral("%1 steps").arg(steps));
+                tr("player %1 ").arg(t.players[s]) +
+                (steps == balance::kUnreached ? tr("no route") : tr("%1 steps").arg(steps));
     }
     return text;
 }
@@ -248,8 +247,7 @@ void TerritoriesView::leaveEvent(QEvent*) {
     emit statusTextChanged(QString());
 }
 
-TerritoriesPanel::TerritoriesPanel(QWidget* parent)
-    : QDockWidget(QStringLiteral("Territories"), parent) {
+TerritoriesPanel::TerritoriesPanel(QWidget* parent) : QDockWidget(tr("Territories"), parent) {
     setObjectName(QStringLiteral("territoriesPanel"));
     m_view = new TerritoriesView(this);
     setWidget(m_view);
@@ -294,10 +292,10 @@ BalancePanels AddBalancePanels(QMainWindow& window, QMenu& viewMenu, QAction* be
     panels.balance->hide();
     panels.territories->hide();
     QAction* showBalance = panels.balance->toggleViewAction();
-    showBalance->setStatusTip(QStringLiteral("Show or hide the balance of the start positions"));
+    showBalance->setStatusTip(BalancePanel::tr("Show or hide the balance of the start positions"));
     QAction* showTerritories = panels.territories->toggleViewAction();
     showTerritories->setStatusTip(
-        QStringLiteral("Show or hide the map as the start positions share it out"));
+        TerritoriesPanel::tr("Show or hide the map as the start positions share it out"));
     showTerritories->setIcon(TerritoriesIcon());
     viewMenu.insertAction(before, showBalance);
     viewMenu.insertAction(before, showTerritories);

@@ -9,14 +9,13 @@
 
 namespace tarnwick {
 
-CBrowseFileDialog::CBrowseFileDialog(QWidget* parent)
-    : QFileDialog(parent, QStringLiteral("Browse")) {
+CBrowseFileDialog::CBrowseFileDialog(QWidget* parent) : QFileDialog(parent, tr("Browse")) {
     // The confirm button is renamed, which only the toolkit's own dialog allows.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFiles);
-    setNameFilter(QString::fromLatin1(kPudFileFilter));
-    setLabelText(QFileDialog::Accept, QStringLiteral("Browse"));
+    setNameFilter(CommandText(kPudFileFilter));
+    setLabelText(QFileDialog::Accept, tr("Browse"));
     ShowWholeNamesAndSizes(*this);
     // Enter in a listing confirms a selection of several entries; on its own
     // it would open the entry that has the focus frame, often a folder.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -10,11 +12,13 @@
 namespace tarnwick {
 
 inline constexpr const char* kAppTitle = "Tarnwick";
-inline constexpr const char* kMsgReady = "Ready";
-inline constexpr const char* kRecentFilePlaceholder = "Recent File";
+inline constexpr const char* kMsgReady = QT_TRANSLATE_NOOP("CommandTable", "Ready");
+inline constexpr const char* kRecentFilePlaceholder =
+    QT_TRANSLATE_NOOP("CommandTable", "Recent File");
 // Gzip-compressed maps are listed beside plain ones.
-inline constexpr const char* kPudFileFilter = "Pud Files (*.pud *.pud.gz)";
-inline constexpr const char* kAllFilesFilter = "All Files (*)";
+inline constexpr const char* kPudFileFilter =
+    QT_TRANSLATE_NOOP("CommandTable", "Pud Files (*.pud *.pud.gz)");
+inline constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("CommandTable", "All Files (*)");
 
 // Ids of the greyed hint entry and of the status panes that are not commands.
 inline constexpr uint16_t ID_VIEW_TIP = ID_FILE_PAGE_SETUP;
@@ -22,7 +26,14 @@ inline constexpr uint16_t ID_INDICATOR_CAPS = 59137;
 inline constexpr uint16_t ID_INDICATOR_NUM = 59138;
 inline constexpr uint16_t ID_INDICATOR_SCRL = 59139;
 
-// One entry of the program's command vocabulary.
+// A text of this table in the window's language. The table holds the English
+// source texts, marked for the translation tools, so that it stays plain data.
+inline QString CommandText(const char* text) {
+    return QCoreApplication::translate("CommandTable", text);
+}
+
+// One entry of the program's command vocabulary; its texts are English and
+// CommandText gives them in the window's language.
 struct CommandInfo {
     uint16_t id;
     const char* menuText;  // "&" before the mnemonic, a tab before the key hint
@@ -44,10 +55,12 @@ const CommandInfo* FindCommand(uint16_t id);
 uint16_t KeypadCommand(int key, Qt::KeyboardModifiers modifiers);
 
 // The prompt of the first recent-file entry, and of the others.
-inline constexpr const char* kFirstRecentFilePrompt =
+inline constexpr const char* kFirstRecentFilePrompt = QT_TRANSLATE_NOOP(
+    "CommandTable",
     "Open this file (unless it's already opened). To reread the currently displaying file, use "
-    "the Reload PUD function";
-inline constexpr const char* kRecentFilePrompt = "Open this file";
+    "the Reload PUD function");
+inline constexpr const char* kRecentFilePrompt =
+    QT_TRANSLATE_NOOP("CommandTable", "Open this file");
 
 // The toolbar from left to right; 0 stands for a separator.
 inline constexpr std::array<uint16_t, 17> kToolbarLayout = {
@@ -71,7 +84,9 @@ inline constexpr std::array<uint16_t, 17> kToolbarLayout = {
 };
 
 // The template texts that size the status panes.
-inline constexpr const char* kBrowsingPaneTemplate = "Browsing 0000 of 0000";
-inline constexpr const char* kMapSizePaneTemplate = "Map Size: 0000x0000";
+inline constexpr const char* kBrowsingPaneTemplate =
+    QT_TRANSLATE_NOOP("CommandTable", "Browsing 0000 of 0000");
+inline constexpr const char* kMapSizePaneTemplate =
+    QT_TRANSLATE_NOOP("CommandTable", "Map Size: 0000x0000");
 
 }  // namespace tarnwick

@@ -25,6 +25,7 @@
 
 #include "shell/commandline.h"
 #include "shell/commandtable.h"
+#include "shell/documentmessages.h"
 #include "shell/framesplitter.h"
 #include "shell/lockkeystate.h"
 #include "shell/mapfilewatcher.h"
@@ -152,7 +153,7 @@ void CMainFrame::CreateMapList() {
     // Below the two views: the table wants width, the map square height.
     addDockWidget(Qt::BottomDockWidgetArea, m_mapList);
     m_mapList->hide();
-    m_mapList->toggleViewAction()->setStatusTip(QStringLiteral("Show or hide the map list"));
+    m_mapList->toggleViewAction()->setStatusTip(tr("Show or hide the map list"));
     connect(m_mapList, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (!visible) return;
         FitMapListHeight(!m_mapListSized);
@@ -167,9 +168,9 @@ void CMainFrame::CreateMapList() {
 
 QAction* CMainFrame::AddCommand(uint16_t id) {
     const CommandInfo* info = FindCommand(id);
-    auto* action = new QAction(QString::fromLatin1(info->menuText), this);
-    action->setStatusTip(QString::fromLatin1(info->prompt));
-    if (info->tooltip[0] != '\0') action->setToolTip(QString::fromLatin1(info->tooltip));
+    auto* action = new QAction(CommandText(info->menuText), this);
+    action->setStatusTip(CommandText(info->prompt));
+    if (info->tooltip[0] != '\0') action->setToolTip(CommandText(info->tooltip));
     action->setShortcuts(info->keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setIcon(CommandIcon(id));
@@ -189,13 +190,12 @@ void CMainFrame::CreateActions() {
     // A hint, not a command: greyed, yet its prompt shows when it is pointed at.
     m_actions[ID_VIEW_TIP]->setEnabled(false);
 
-    m_recentPlaceholder = new QAction(QString::fromLatin1(kRecentFilePlaceholder), this);
+    m_recentPlaceholder = new QAction(CommandText(kRecentFilePlaceholder), this);
     m_recentPlaceholder->setEnabled(false);
-    m_recentPlaceholder->setStatusTip(QString::fromLatin1(kFirstRecentFilePrompt));
+    m_recentPlaceholder->setStatusTip(CommandText(kFirstRecentFilePrompt));
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* action = new QAction(this);
-        action->setStatusTip(
-            QString::fromLatin1(i == 0 ? kFirstRecentFilePrompt : kRecentFilePrompt));
+        action->setStatusTip(CommandText(i == 0 ? kFirstRecentFilePrompt : kRecentFilePrompt));
         action->setVisible(false);
         const auto id = static_cast<uint16_t>(ID_FILE_MRU_FILE1 + i);
         action->setData(int(id));
@@ -206,7 +206,7 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(m_actions[ID_FILE_OPEN]);
     file->addAction(m_actions[ID_FILE_BROWSE]);
     file->addAction(m_actions[ID_FILE_RELOAD]);
@@ -223,27 +223,27 @@ void CMainFrame::CreateMenus() {
     file->addSeparator();
     file->addAction(m_actions[ID_APP_EXIT]);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actions[ID_EDIT_COPY]);
     edit->addSeparator();
     edit->addAction(m_actions[ID_EDIT_COPY_PICTURE]);
     edit->addAction(m_actions[ID_EDIT_COPY_SUMMARY]);
 
     // The report's own menu: copy what is selected (or all of it), select all.
-    auto* selectAll = new QAction(QStringLiteral("Select &All"), m_textView);
+    auto* selectAll = new QAction(tr("Select &All"), m_textView);
     connect(selectAll, &QAction::triggered, m_textView, &CPudTextView::SelectAll);
     m_textView->addAction(m_actions[ID_EDIT_COPY]);
     m_textView->addAction(selectAll);
     m_textView->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    QMenu* navigate = menuBar()->addMenu(QStringLiteral("&Navigate"));
+    QMenu* navigate = menuBar()->addMenu(tr("&Navigate"));
     navigate->addAction(m_actions[ID_NAVIGATE_FIRST]);
     navigate->addAction(m_actions[ID_NAVIGATE_LAST]);
     navigate->addSeparator();
     navigate->addAction(m_actions[ID_NAVIGATE_NEXT]);
     navigate->addAction(m_actions[ID_NAVIGATE_PREVIOUS]);
 
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
     m_viewMenu->addAction(m_actions[ID_VIEW_ALL_UNITS]);
     m_viewMenu->addAction(m_actions[ID_VIEW_START_POSITIONS]);
     m_viewMenu->addSeparator();
@@ -256,18 +256,17 @@ void CMainFrame::CreateMenus() {
     // A greyed entry gets no highlight of its own, so its prompt is shown here.
     m_viewMenu->installEventFilter(this);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_actions[ID_APP_ABOUT]);
 
     for (QMenu* menu : {file, edit, navigate, m_viewMenu, help}) {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-        connect(menu, &QMenu::aboutToHide, this,
-                [this] { SetStatusText(QString::fromLatin1(kMsgReady)); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { SetStatusText(CommandText(kMsgReady)); });
     }
 }
 
 void CMainFrame::CreateToolBar() {
-    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar = addToolBar(tr("Toolbar"));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     for (uint16_t id : kToolbarLayout) {
@@ -282,19 +281,19 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
-    m_messagePane = new QLabel(QString::fromLatin1(kMsgReady), bar);
+    m_messagePane = new QLabel(CommandText(kMsgReady), bar);
     m_messagePane->setMinimumWidth(1);
     m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_messagePane, 1);
-    m_browsingPane = MakePane(bar, QString::fromLatin1(kBrowsingPaneTemplate));
+    m_browsingPane = MakePane(bar, CommandText(kBrowsingPaneTemplate));
     m_tilePane = MakePane(bar, QStringLiteral("000, 000"));
-    m_mapSizePane = MakePane(bar, QString::fromLatin1(kMapSizePaneTemplate));
-    m_capsPane = MakePane(bar, QStringLiteral("CAP"));
-    m_numPane = MakePane(bar, QStringLiteral("NUM"));
-    m_scrollPane = MakePane(bar, QStringLiteral("SCRL"));
-    m_capsPane->setText(QStringLiteral("CAP"));
-    m_numPane->setText(QStringLiteral("NUM"));
-    m_scrollPane->setText(QStringLiteral("SCRL"));
+    m_mapSizePane = MakePane(bar, CommandText(kMapSizePaneTemplate));
+    m_capsPane = MakePane(bar, tr("CAP"));
+    m_numPane = MakePane(bar, tr("NUM"));
+    m_scrollPane = MakePane(bar, tr("SCRL"));
+    m_capsPane->setText(tr("CAP"));
+    m_numPane->setText(tr("NUM"));
+    m_scrollPane->setText(tr("SCRL"));
     for (QLabel* pane :
          {m_browsingPane, m_tilePane, m_mapSizePane, m_capsPane, m_numPane, m_scrollPane}) {
         bar->addPermanentWidget(pane);
@@ -378,7 +377,10 @@ void CMainFrame::UpdateCommandUI() {
     m_actions[ID_VIEW_TOOLBAR]->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
     m_actions[ID_VIEW_STATUS_BAR]->setChecked(!statusBar()->isHidden());
     if (m_browsingPane != nullptr) {
-        m_browsingPane->setText(QString::fromStdString(m_doc->BrowsingPaneText()));
+        const auto at = m_doc->BrowsingPosition();
+        m_browsingPane->setText(
+            at ? tr("Browsing %1 of %2").arg(qulonglong{at->first}).arg(qulonglong{at->second})
+               : QString());
         m_mapSizePane->setText(m_mapView->MapSizePaneText());
     }
     m_mapView->UpdatePlaceholder();
@@ -576,7 +578,7 @@ void CMainFrame::ShowMessage(const std::string& text) {
     if (waiting) QApplication::restoreOverrideCursor();
     // Before the window is shown (a file named at start-up) the box stands
     // on its own in the middle of the screen.
-    m_dialogs->ShowMessage(isVisible() ? this : nullptr, FromLocalPath(text));
+    m_dialogs->ShowMessage(isVisible() ? this : nullptr, TranslatedMessage(FromLocalPath(text)));
     if (waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -585,6 +587,7 @@ void CMainFrame::ClearTextPane() {
 }
 
 void CMainFrame::InvalidateAllViews() {
+    m_mapView->MapChanged();
     m_mapView->update();
     m_textView->Refresh();
     m_balancePanels.ShowMap(m_doc->GetMap());
@@ -653,7 +656,7 @@ void CMainFrame::RemoveFromRecentFiles(const std::string& path) {
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        SetStatusText(tip.isEmpty() ? QString::fromLatin1(kMsgReady) : tip);
+        SetStatusText(tip.isEmpty() ? CommandText(kMsgReady) : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -678,7 +681,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     // The map view tells its side itself (pictureSideChanged), on resize too.
     if (watched == m_mapView && event->type() == QEvent::Leave) {
-        SetStatusText(QString::fromLatin1(kMsgReady));
+        SetStatusText(CommandText(kMsgReady));
     } else if (watched == m_viewMenu && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         if (m_viewMenu->actionAt(move->position().toPoint()) == m_actions[ID_VIEW_TIP]) {

@@ -8,6 +8,7 @@
 #include "pud/nametables.h"
 #include "pud/pudreport.h"
 #include "shell/shelldialogs.h"
+#include "shell/windownumbers.h"
 
 namespace tarnwick {
 
@@ -18,7 +19,20 @@ namespace {
 constexpr int kRowsPerTask = 64;
 
 const char* const kHeaders[MapListModel::ColumnCount] = {
-    "Name", "Dimensions", "Players", "Terrain", "Gold", "Oil", "Description"};
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Name"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Dimensions"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Players"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Terrain"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Gold"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Oil"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Description")};
+
+// The terrain names of the map library, for the translation tools.
+[[maybe_unused]] const char* const kTerrainTexts[] = {
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Forest"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Winter"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Wasteland"),
+    QT_TRANSLATE_NOOP("tarnwick::MapListModel", "Swamp")};
 
 // A description may run over several lines; a table cell shows one.
 QString OneLine(QString text) {
@@ -29,7 +43,7 @@ QString OneLine(QString text) {
 }
 
 QString Thousands(uint32_t value) {
-    return QString::fromStdString(FormatThousands(value));
+    return WindowThousands(value);
 }
 
 }  // namespace
@@ -161,7 +175,7 @@ QVariant MapListModel::data(const QModelIndex& index, int role) const {
             case Players:
                 return QString::number(s.playerCount);
             case Terrain:
-                return QString::fromLatin1(TerrainName(s.era));
+                return tr(TerrainName(s.era));
             case Gold:
                 return Thousands(s.totalGold);
             case Oil:
@@ -200,7 +214,7 @@ QVariant MapListModel::data(const QModelIndex& index, int role) const {
 QVariant MapListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(kHeaders[section]);
+    return tr(kHeaders[section]);
 }
 
 }  // namespace tarnwick

@@ -81,7 +81,7 @@ private:
 }  // namespace
 
 MapListPanel::MapListPanel(CTarnwickDoc& doc, QWidget* parent)
-    : QDockWidget(QStringLiteral("Map List"), parent), m_doc(doc) {
+    : QDockWidget(tr("Map List"), parent), m_doc(doc) {
     setObjectName(QStringLiteral("mapListPanel"));
     m_model = new MapListModel(this);
     m_filter = new MapListFilter(*m_model, this);
@@ -91,18 +91,17 @@ MapListPanel::MapListPanel(CTarnwickDoc& doc, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     auto* filters = new QHBoxLayout;
     m_text = new QLineEdit(content);
-    m_text->setPlaceholderText(QStringLiteral("Filter by name or description"));
+    m_text->setPlaceholderText(tr("Filter by name or description"));
     m_text->setClearButtonEnabled(true);
     m_size = new QComboBox(content);
-    m_size->addItem(QStringLiteral("Any size"));
+    m_size->addItem(tr("Any size"));
     for (int side : kMapSides) {
         m_size->addItem(QStringLiteral("%1 x %1").arg(side), side);
     }
     m_players = new QComboBox(content);
-    m_players->addItem(QStringLiteral("Any players"));
+    m_players->addItem(tr("Any players"));
     for (int n = 1; n <= kMostPlayers; ++n) {
-        m_players->addItem(
-            n == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(n), n);
+        m_players->addItem(n == 1 ? tr("1 player") : tr("%n players", nullptr, n), n);
     }
     filters->addWidget(m_text, 1);
     filters->addWidget(m_size);
@@ -260,10 +259,9 @@ void MapListPanel::UpdateStatusLine() {
     const int total = m_model->rowCount();
     const int pending = m_model->PendingCount();
     if (pending > 0) {
-        m_status->setText(QStringLiteral("Reading maps: %1 of %2").arg(total - pending).arg(total));
+        m_status->setText(tr("Reading maps: %1 of %2").arg(total - pending).arg(total));
     } else {
-        m_status->setText(
-            QStringLiteral("%1 of %2 maps shown").arg(m_filter->rowCount()).arg(total));
+        m_status->setText(tr("%1 of %2 maps shown").arg(m_filter->rowCount()).arg(total));
     }
 }
 

@@ -1,18 +1,22 @@
 #include "shell/pudmapview.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
-#include "mappicture/hovertext.h"
+#include "pud/nametables.h"
 #include "shell/commandtable.h"
+#include "shell/shellaccessibility.h"
 #include "shell/surfaceimage.h"
+#include "shell/windownumbers.h"
 
 namespace tarnwick {
 
@@ -41,6 +45,9 @@ CPudMapView::CPudMapView(CTarnwickDoc& doc, QWidget* parent) : QWidget(parent), 
                 [this] { ScrollTo(QPoint(m_horizontal->value(), m_vertical->value())); });
     }
     AddZoomKeys();
+    InstallShellAccessibility();
+    setAccessibleName(tr("Map picture"));
+    UpdateAccessibleDescription();
 }
 
 void CPudMapView::AddZoomKeys() {
@@ -173,7 +180,7 @@ int CPudMapView::ShownPictureSide() const {
 
 QString CPudMapView::MapSizePaneText() const {
     const int side = PictureSide();
-    return QString::asprintf("Map Size: %dx%d", side, side);
+    return tr("Map Size: %1x%2").arg(side).arg(side);
 }
 
 const gfx::Surface& CPudMapView::TerrainPicture() {
@@ -202,23 +209,89 @@ QImage CPudMapView::ShownPicture() {
 QString CPudMapView::HoverTextAt(QPoint point, bool* onResource) const {
     if (onResource != nullptr) *onResource = false;
     const PudMap* map = m_doc.GetMap();
-    if (map == nullptr) return QString::fromLatin1(kMsgReady);
+    if (map == nullptr) return CommandText(kMsgReady);
     const int x = static_cast<int>(std::floor((point.x() + m_hoverOrigin.x()) * m_hoverScale));
     const int y = static_cast<int>(std::floor((point.y() + m_hoverOrigin.y()) * m_hoverScale));
     // The first hit in list order wins, and any gold mine before any oil patch.
     for (size_t i = 0; i < m_hover.gold.size(); ++i) {
         if (m_hover.gold[i].Contains(x, y)) {
             if (onResource != nullptr) *onResource = true;
-            return QString::fromStdString(GoldMineHoverText(map->GetGoldMine(i).amount));
+            return GoldMineText(map->GetGoldMine(i).amount);
         }
     }
     for (size_t i = 0; i < m_hover.oil.size(); ++i) {
         if (m_hover.oil[i].Contains(x, y)) {
             if (onResource != nullptr) *onResource = true;
-            return QString::fromStdString(OilPatchHoverText(map->GetOilPatch(i).amount));
+            return OilPatchText(map->GetOilPatch(i).amount);
         }
     }
-    return QString::fromLatin1(kMsgReady);
+    return CommandText(kMsgReady);
+}
+
+void CPudMapView::MapChanged() {
+    m_chosenResource = -1;
+    UpdateAccessibleDescription();
+}
+
+void CPudMapView::UpdateAccessibleDescription() {
+    const PudMap* map = m_doc.GetMap();
+    if (map == nullptr) {
+        setAccessibleDescription(tr("No map is open."));
+        return;
+    }
+    QString text =
+        tr("%1 x %2 tiles, terrain: %3, players: %4. Ctrl with the arrow keys steps "
+           "through the gold mines and oil patches.")
+            .arg(map->width)
+            .arg(map->height)
+            .arg(QCoreApplication::translate("tarnwick::MapListModel", TerrainName(map->era)))
+            .arg(map->playerCount);
+    const QString chosen = ChosenResourceText();
+    if (!chosen.isEmpty()) text += u' ' + chosen;
+    setAccessibleDescription(text);
+}
+
+QString CPudMapView::ChosenResourceText() const {
+    const PudMap* map = m_doc.GetMap();
+    if (map == nullptr || m_chosenResource < 0) return {};
+    const auto index = static_cast<size_t>(m_chosenResource);
+    const size_t mines = map->goldMines.size();
+    const ResourceSite& site =
+        index < mines ? map->goldMines[index] : map->oilPatches[index - mines];
+    const QString amount = index < mines ? GoldMineText(site.amount) : OilPatchText(site.amount);
+    return tr("%1 at %2, %3").arg(amount).arg(site.x).arg(site.y);
+}
+
+void CPudMapView::StepResource(int step) {
+    const PudMap* map = m_doc.GetMap();
+    const int count =
+        map == nullptr ? 0 : static_cast<int>(map->goldMines.size() + map->oilPatches.size());
+    if (count == 0) return;
+    m_chosenResource = m_chosenResource < 0 ? (step > 0 ? 0 : count - 1)
+                                            : (m_chosenResource + step + count) % count;
+    UpdateAccessibleDescription();
+    const QString text = ChosenResourceText();
+    emit statusTextChanged(text);
+    update();
+}
+
+void CPudMapView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                StepResource(1);
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                StepResource(-1);
+                return;
+            default:
+                break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CPudMapView::paintEvent(QPaintEvent*) {
@@ -235,8 +308,7 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     // Composed at the screen's own pixel density and at the side shown, so that
     // the picture stays sharp at every zoom; scrolling only moves it.
     const qreal ratio = devicePixelRatioF();
-    const ComposedFor wanted{m_terrainSerial, ShownPictureSide(), m_doc.GetViewMode(),
-                             m_scheme};
+    const ComposedFor wanted{m_terrainSerial, ShownPictureSide(), m_doc.GetViewMode(), m_scheme};
     if (!(wanted == m_composedFor) || m_composed.isNull()) {
         m_hover = HoverRects();
         const gfx::Surface picture = MapRenderer::ComposePicture(
@@ -252,6 +324,15 @@ void CPudMapView::paintEvent(QPaintEvent*) {
     const QSize viewport = Viewport();
     painter.setClipRect(QRect(QPoint(), viewport));
     painter.drawImage(origin, m_composed);
+    // The resource chosen from the keyboard, framed in the focus colour.
+    const auto chosen = static_cast<size_t>(m_chosenResource);
+    const size_t mines = m_hover.gold.size();
+    if (m_chosenResource >= 0 && chosen < mines + m_hover.oil.size()) {
+        const gfx::Rect& r = chosen < mines ? m_hover.gold[chosen] : m_hover.oil[chosen - mines];
+        const QRectF box(r.left / ratio, r.top / ratio, r.Width() / ratio, r.Height() / ratio);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(box.translated(origin).adjusted(-2, -2, 2, 2));
+    }
 }
 
 void CPudMapView::mouseMoveEvent(QMouseEvent* event) {

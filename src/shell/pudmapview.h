@@ -92,6 +92,19 @@ public:
     // "Oil Patch: %d,%03d" or "Ready"; `onResource` tells whether one was hit.
     QString HoverTextAt(QPoint point, bool* onResource = nullptr) const;
 
+    // The gold mines and then the oil patches in map order, stepped through
+    // with Ctrl and the arrow keys while the picture has the focus, so that a
+    // keyboard alone reaches their amounts. -1 while none is chosen.
+    int ChosenResource() const { return m_chosenResource; }
+    // Chooses the next (`step` 1) or previous (-1) one, round the ends;
+    // announces its amount and place as the pointer read-out does.
+    void StepResource(int step);
+    // The text of the chosen one, "Gold Mine: 12,345 at 10, 20"; empty when none.
+    QString ChosenResourceText() const;
+    // For screen readers: the map's size, terrain and player count, then
+    // the chosen resource. Called when the document has loaded a map.
+    void MapChanged();
+
 signals:
     // The text for the status bar's message pane while the pointer moves.
     void statusTextChanged(const QString& text);
@@ -108,6 +121,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What the composed picture was made for; a change composes it anew.
@@ -127,6 +141,7 @@ private:
     int ScrollBarExtent() const;
     void LayoutScrollBars();
     void ZoomChanged();
+    void UpdateAccessibleDescription();
 
     CTarnwickDoc& m_doc;
     gfx::Surface m_terrain;
@@ -144,6 +159,7 @@ private:
     qreal m_hoverScale = 1.0;  // device pixels per client pixel of the last paint
     QPoint m_hoverOrigin;      // the picture's origin of the last paint, negated, client pixels
     QWidget* m_placeholder = nullptr;
+    int m_chosenResource = -1;
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "shell/pudtextview.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QEvent>
 #include <QFontDatabase>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "shell/shellaccessibility.h"
 #include "shell/shelldialogs.h"
 
 namespace tarnwick {
@@ -47,6 +49,58 @@ CPudTextView::CPudTextView(CTarnwickDoc& doc, QWidget* parent)
     m_cxChar = metrics.averageCharWidth();
     m_cyLine = metrics.ascent() + metrics.descent();
     UpdateScrollBars();
+    InstallShellAccessibility();
+    setAccessibleName(tr("Map report"));
+}
+
+int CPudTextView::OffsetOf(TextPosition position) const {
+    int offset = 0;
+    for (int i = 0; i < position.line && i < m_lines.size(); ++i) offset += m_lines[i].size() + 1;
+    return offset + position.column;
+}
+
+CPudTextView::TextPosition CPudTextView::PositionOf(int offset) const {
+    offset = std::max(offset, 0);
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const int length = static_cast<int>(m_lines[i].size());
+        if (offset <= length) return {i, offset};
+        offset -= length + 1;
+    }
+    if (m_lines.isEmpty()) return {};
+    return {static_cast<int>(m_lines.size()) - 1, static_cast<int>(m_lines.back().size())};
+}
+
+void CPudTextView::SelectOffsets(int anchor, int cursor) {
+    m_anchor = PositionOf(anchor);
+    m_cursor = PositionOf(cursor);
+    const QRect caret = CharacterRect(OffsetOf(m_cursor));
+    if (caret.top() < 0 || caret.bottom() > viewport()->height()) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + caret.top() -
+                                      viewport()->height() / 2);
+    }
+    viewport()->update();
+    AnnounceSelection();
+}
+
+QRect CPudTextView::CharacterRect(int offset) const {
+    if (m_lines.isEmpty()) return {};
+    const TextPosition at = PositionOf(offset);
+    const QFontMetrics metrics(m_font, viewport());
+    const QString& line = m_lines[at.line];
+    const int left =
+        m_cxChar - horizontalScrollBar()->value() + metrics.horizontalAdvance(line.left(at.column));
+    const int width =
+        at.column < line.size() ? metrics.horizontalAdvance(line[at.column]) : m_cxChar;
+    return QRect(left, at.line * m_cyLine - verticalScrollBar()->value(), width, m_cyLine);
+}
+
+void CPudTextView::AnnounceSelection() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextCursorEvent caret(this, CursorOffset());
+    QAccessible::updateAccessibility(&caret);
+    QAccessibleTextSelectionEvent selection(this, std::min(AnchorOffset(), CursorOffset()),
+                                            std::max(AnchorOffset(), CursorOffset()));
+    QAccessible::updateAccessibility(&selection);
 }
 
 void CPudTextView::ClearPane() {
@@ -76,6 +130,10 @@ void CPudTextView::Refresh() {
     }
     UpdateScrollBars();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::TextUpdated);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void CPudTextView::UpdateScrollBars() {
@@ -151,6 +209,7 @@ void CPudTextView::SelectAll() {
     m_cursor = {static_cast<int>(m_lines.size()) - 1, static_cast<int>(m_lines.back().size())};
     viewport()->update();
     OfferSelection();
+    AnnounceSelection();
 }
 
 CPudTextView::TextPosition CPudTextView::PositionAt(QPoint viewportPoint) const {
@@ -179,6 +238,7 @@ void CPudTextView::MoveCursor(TextPosition to, bool extend) {
     m_cursor = to;
     if (!extend) m_anchor = to;
     viewport()->update();
+    AnnounceSelection();
 }
 
 bool CPudTextView::ScrollByKey(const QKeyEvent& key) {

@@ -40,6 +40,18 @@ public:
     QString SelectedText() const;
     void SelectAll();
 
+    // The selection as offsets into ReportText(): where it started and where
+    // it ends (the caret); equal when nothing is selected.
+    int AnchorOffset() const { return OffsetOf(m_anchor); }
+    int CursorOffset() const { return OffsetOf(m_cursor); }
+    // Selects from `anchor` to `cursor`, each clamped to the text, and
+    // scrolls the caret into view.
+    void SelectOffsets(int anchor, int cursor);
+    // The box of the character at `offset` in viewport coordinates, and the
+    // offset of the character boundary nearest a viewport point.
+    QRect CharacterRect(int offset) const;
+    int OffsetAt(QPoint viewportPoint) const { return OffsetOf(PositionAt(viewportPoint)); }
+
     // Scrolls by a key that no command takes: Up and Down by lines, Home and
     // End to the ends, Shift with Left and Right sideways. Returns whether
     // the key was one of them.
@@ -67,6 +79,10 @@ private:
     // Offers the selected text as the primary selection, where there is one.
     void OfferSelection() const;
     bool HasSelection() const { return m_anchor != m_cursor; }
+    int OffsetOf(TextPosition position) const;
+    TextPosition PositionOf(int offset) const;
+    // Tells screen readers where the caret and the selection now are.
+    void AnnounceSelection();
 
     CTarnwickDoc& m_doc;
     QFont m_font;

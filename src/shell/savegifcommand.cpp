@@ -3,6 +3,7 @@
 #include "document/infofile.h"
 #include "imaging/picturefile.h"
 #include "mappicture/maprenderer.h"
+#include "shell/documentmessages.h"
 #include "shell/pudmapview.h"
 #include "shell/savegifdialog.h"
 #include "shell/shelldialogs.h"
@@ -19,15 +20,18 @@ bool WritePicture(const gfx::Surface& picture, const std::string& path, ShellDia
     if (written) return true;
     switch (written.Stage()) {
         case PictureFileStage::kFormat:
-            dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorMakingPicture));
+            dialogs.ShowMessage(parent,
+                                TranslatedMessage(QString::fromLatin1(kMsgErrorMakingPicture)));
             break;
         case PictureFileStage::kCapture:
-            dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
+            dialogs.ShowMessage(parent,
+                                TranslatedMessage(QString::fromLatin1(kMsgErrorCreatingPicture)));
             break;
         case PictureFileStage::kWrite:
             // Unlike the other failures this one has no text of its own; saying
             // nothing would pass a missing file off as saved.
-            dialogs.ShowMessage(parent, FromLocalPath(CouldNotOpenMessage(path)));
+            dialogs.ShowMessage(parent,
+                                TranslatedMessage(FromLocalPath(CouldNotOpenMessage(path))));
             break;
     }
     return false;
@@ -62,7 +66,8 @@ std::optional<std::string> RunSaveGifCommand(CPudMapView& view, ShellDialogs& di
         view.TerrainPicture(), *map, side,
         RenderOptions{view.Document().GetViewMode(), view.MarkerScheme()}, scratch);
     if (picture.Empty()) {
-        dialogs.ShowMessage(parent, QString::fromLatin1(kMsgErrorCreatingPicture));
+        dialogs.ShowMessage(parent,
+                            TranslatedMessage(QString::fromLatin1(kMsgErrorCreatingPicture)));
         return path;
     }
     WritePicture(picture, *path, dialogs, parent);

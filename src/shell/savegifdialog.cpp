@@ -31,7 +31,7 @@ int SaveGifPictureSize(int choice) {
 }
 
 CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName, const QString& folder)
-    : QFileDialog(parent, QStringLiteral("Save GIF File"), folder) {
+    : QFileDialog(parent, tr("Save GIF File"), folder) {
     // The size group sits inside the dialog, so the toolkit's own dialog is used.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -39,32 +39,32 @@ CSaveGifDialog::CSaveGifDialog(QWidget* parent, const QString& defaultName, cons
     // The command writes whichever of these formats the name ends in; the
     // filter chosen gives a name typed without an ending its ending.
     static constexpr std::array<std::pair<const char*, const char*>, 5> kFormats = {{
-        {"GIF Files (*.gif)", "gif"},
-        {"PNG Files (*.png)", "png"},
-        {"PCX Files (*.pcx)", "pcx"},
-        {"BMP Files (*.bmp)", "bmp"},
-        {"ICO Files (*.ico)", "ico"},
+        {QT_TR_NOOP("GIF Files (*.gif)"), "gif"},
+        {QT_TR_NOOP("PNG Files (*.png)"), "png"},
+        {QT_TR_NOOP("PCX Files (*.pcx)"), "pcx"},
+        {QT_TR_NOOP("BMP Files (*.bmp)"), "bmp"},
+        {QT_TR_NOOP("ICO Files (*.ico)"), "ico"},
     }};
     QStringList filters;
-    for (const auto& [filter, suffix] : kFormats) filters << QString::fromLatin1(filter);
+    for (const auto& [filter, suffix] : kFormats) filters << tr(filter);
     setNameFilters(filters);
     setDefaultSuffix(QStringLiteral("gif"));
     connect(this, &QFileDialog::filterSelected, this, [this](const QString& chosen) {
         for (const auto& [filter, suffix] : kFormats) {
-            if (chosen == QLatin1String(filter)) setDefaultSuffix(QString::fromLatin1(suffix));
+            if (chosen == tr(filter)) setDefaultSuffix(QString::fromLatin1(suffix));
         }
     });
     selectFile(defaultName);
     ShowWholeNamesAndSizes(*this);
 
-    auto* box = new QGroupBox(QStringLiteral("GIF File Resolution"), this);
+    auto* box = new QGroupBox(tr("GIF File Resolution"), this);
     auto* grid = new QGridLayout(box);
     auto* group = new QButtonGroup(box);
     // Two columns of three, counted down the first column and then the second.
-    static constexpr std::array<const char*, 6> kLabels = {"128x128", "256x256",   "512x512",
-                                                           "768x768", "1024x1024", "Screen Size"};
+    static constexpr std::array<const char*, 6> kLabels = {
+        "128x128", "256x256", "512x512", "768x768", "1024x1024", QT_TR_NOOP("Screen Size")};
     for (int choice = 0; choice < 6; ++choice) {
-        auto* button = new QRadioButton(QString::fromLatin1(kLabels[choice]), box);
+        auto* button = new QRadioButton(tr(kLabels[choice]), box);
         m_buttons[choice] = button;
         group->addButton(button, choice);
         grid->addWidget(button, choice % 3, choice / 3);

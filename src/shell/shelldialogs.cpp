@@ -76,11 +76,11 @@ std::unique_ptr<ShellDialogs> MakeQtShellDialogs() {
 }
 
 QFileDialog* CreateOpenDialog(QWidget* parent, const QString& folder) {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Open"), folder);
+    auto* dialog =
+        new QFileDialog(parent, QCoreApplication::translate("ShellDialogs", "Open"), folder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QString::fromLatin1(kPudFileFilter), QString::fromLatin1(kAllFilesFilter)});
+    dialog->setNameFilters({CommandText(kPudFileFilter), CommandText(kAllFilesFilter)});
     dialog->resize(kFileDialogSize);
     return dialog;
 }
@@ -97,7 +97,7 @@ QFileDialog* CreateSaveInfoDialog(QWidget* parent, const QString& proposedName,
     auto* dialog = new QFileDialog(parent, QString(), folder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Plain Text File (*.txt)"));
+    dialog->setNameFilter(QCoreApplication::translate("ShellDialogs", "Plain Text File (*.txt)"));
     dialog->setDefaultSuffix(QStringLiteral("txt"));
     dialog->selectFile(proposedName);
     dialog->resize(kFileDialogSize);

@@ -30,10 +30,9 @@ CStartHint::CStartHint(QWidget* parent) : QLabel(parent) {
 void CStartHint::SetRecentFiles(const std::vector<std::string>& paths) {
     m_names.clear();
     m_paths.clear();
-    QString html =
-        QStringLiteral("<p>%1</p>").arg(QString::fromLatin1(kHowToBegin).toHtmlEscaped());
+    QString html = QStringLiteral("<p>%1</p>").arg(tr(kHowToBegin).toHtmlEscaped());
     const int shown = std::min(static_cast<int>(paths.size()), kMostRecentShown);
-    if (shown > 0) html += QStringLiteral("<p>Recent maps:");
+    if (shown > 0) html += QStringLiteral("<p>") + tr("Recent maps:").toHtmlEscaped();
     for (int i = 0; i < shown; ++i) {
         const QString path = FromLocalPath(paths[static_cast<size_t>(i)]);
         const QString name = QFileInfo(path).fileName();

@@ -13,7 +13,7 @@ class CStartHint : public QLabel {
 public:
     // The first line, as the pane shows it.
     static constexpr const char* kHowToBegin =
-        "Open a map (Ctrl+O), browse a folder (Ctrl+B), or drop maps or a folder here";
+        QT_TR_NOOP("Open a map (Ctrl+O), browse a folder (Ctrl+B), or drop maps or a folder here");
     // Recent maps listed at most; the File menu has them all.
     static constexpr int kMostRecentShown = 5;
 

@@ -12,6 +12,7 @@
 #include "shell/pudmapview.h"
 #include "shell/shellhooks.h"
 #include "shell/shellicons.h"
+#include "shell/translation.h"
 #include "tarnwick/desktopfiles.h"
 #include "tarnwick/version.h"
 
@@ -64,6 +65,7 @@ int CTarnwickApp::Run(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallTranslations(app);
 
     // Qt took its own switches (-style, -platform, -reverse, ...) out of argv.
     const CommandLine commandLine =

@@ -120,6 +120,34 @@ TEST_F(MapViewTest, FrameStatusPaneFollowsTheHoverReadOut) {
     EXPECT_EQ(frame.MapSizePaneText(), inFrame.MapSizePaneText());
 }
 
+TEST_F(MapViewTest, KeyboardStepsThroughMinesAndPatchesForScreenReaders) {
+    CPudMapView& picture = frame.MapView();
+    EXPECT_EQ(picture.accessibleName(), "Map picture");
+    Load(SmallMap({{4, 4, 0x5C, 15, 10}, {20, 21, 0x5D, 15, 1000}}));
+    EXPECT_TRUE(
+        picture.accessibleDescription().startsWith("32 x 32 tiles, terrain: Forest, players: "))
+        << picture.accessibleDescription().toStdString();
+    EXPECT_EQ(picture.ChosenResource(), -1);
+    // Forward from none to the first, round the end; backward from the first to the last.
+    struct Step {
+        Qt::Key key;
+        const char* text;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, "Gold Mine: 25,000 at 4, 4"},
+                             Step{Qt::Key_Down, "Oil Patch: 2500,000 at 20, 21"},
+                             Step{Qt::Key_Right, "Gold Mine: 25,000 at 4, 4"},
+                             Step{Qt::Key_Left, "Oil Patch: 2500,000 at 20, 21"}}) {
+        QTest::keyClick(&picture, step.key, Qt::ControlModifier);
+        EXPECT_EQ(frame.StatusText(), step.text);
+        EXPECT_TRUE(picture.accessibleDescription().endsWith(QString::fromLatin1(step.text)));
+    }
+    // A new map starts with none chosen; plain arrows still move between maps.
+    ASSERT_EQ(frame.OpenPath(dir.Write("other.pud", SmallMap())), OpenOutcome::Loaded);
+    EXPECT_EQ(picture.ChosenResource(), -1);
+    QTest::keyClick(&picture, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(picture.ChosenResource(), -1);
+}
+
 TEST_F(MapViewTest, TerrainIsRebuiltOnlyAfterALoad) {
     Load(SmallMap());
     const uint8_t* first = view.TerrainPicture().Pixels();

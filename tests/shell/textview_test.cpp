@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
@@ -154,6 +155,38 @@ TEST_F(TextViewTest, CopyGivesThePictureTheSummaryOrTheSelection) {
     clipboard->clear();
     menu[0]->trigger();
     EXPECT_EQ(clipboard->text(), report.chopped(1));
+}
+
+TEST_F(TextViewTest, ScreenReadersReadTheReportWithItsCaretAndSelection) {
+    ASSERT_EQ(frame.OpenPath(dir.Write("m.pud", test::SmallMap())), OpenOutcome::Loaded);
+    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(&text);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->text(QAccessible::Name), "Map report");
+    EXPECT_TRUE(report->state().readOnly);
+    QAccessibleTextInterface* reader = report->textInterface();
+    ASSERT_NE(reader, nullptr);
+    const QString whole = text.ReportText();
+    ASSERT_GT(whole.size(), 100);
+    EXPECT_EQ(reader->characterCount(), whole.size());
+    EXPECT_EQ(reader->text(0, reader->characterCount()), whole);
+    // A selection across a line break, set by the reader, is the view's own.
+    const int firstBreak = static_cast<int>(whole.indexOf(u'\n'));
+    reader->setSelection(0, firstBreak - 3, firstBreak + 4);
+    EXPECT_EQ(text.SelectedText(), whole.mid(firstBreak - 3, 7));
+    EXPECT_EQ(reader->cursorPosition(), firstBreak + 4);
+    int start = -1, end = -1;
+    reader->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(firstBreak - 3, firstBreak + 4));
+    // And one made with the mouse or keys is the reader's.
+    text.SelectAll();
+    reader->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(whole.size()) - 1));
+    reader->removeSelection(0);
+    EXPECT_EQ(reader->selectionCount(), 0);
+    EXPECT_TRUE(text.SelectedText().isEmpty());
+    // The box of a character lies on the screen where the character is drawn.
+    const QRect box = reader->characterRect(firstBreak + 1);
+    EXPECT_EQ(reader->offsetAtPoint(box.topLeft() + QPoint(1, box.height() / 2)), firstBreak + 1);
 }
 
 TEST_F(TextViewTest, ScrollStepsFollowTheFontAndThePane) {

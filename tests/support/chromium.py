@@ -15,9 +15,11 @@ class Missing(Exception):
     """What is missing to run the browser, and how to get it."""
 
 
-def start(profile_parent: pathlib.Path, width: int = 1280, height: int = 1000):
+def start(profile_parent: pathlib.Path, width: int = 1280, height: int = 1000,
+          language: str = ""):
     """A fresh headless Chromium (its own profile below `profile_parent`) that
-    keeps the console's messages for get_log("browser")."""
+    keeps the console's messages for get_log("browser"). With `language`
+    ("de", "ru-RU,ru"), that is what the browser's languages are."""
     for tool, package in ((CHROMIUM, "chromium"), (CHROMEDRIVER, "chromium-driver")):
         if not pathlib.Path(tool).exists():
             raise Missing(f"{tool} is missing: install {package} (scripts/deps.sh)")
@@ -35,5 +37,8 @@ def start(profile_parent: pathlib.Path, width: int = 1280, height: int = 1000):
                      "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
                      f"--user-data-dir={profile}", f"--window-size={width},{height}"):
         options.add_argument(argument)
+    if language:
+        options.add_argument(f"--lang={language.split(',')[0]}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)

@@ -140,7 +140,9 @@
             const tileY = Math.floor(py * layout.mapHeight / this.canvas.height);
             const site = layout.sites.find(
                 (s) => px >= s.left && px < s.right && py >= s.top && py < s.bottom);
-            this.hover.textContent = `Tile ${tileX}, ${tileY}` + (site ? ` · ${site.text}` : '');
+            const i18n = global.tarnwickI18n;
+            const tile = i18n ? i18n.t('Tile {x}, {y}', { x: tileX, y: tileY }) : `Tile ${tileX}, ${tileY}`;
+            this.hover.textContent = tile + (site ? ` · ${i18n ? i18n.site(site.text) : site.text}` : '');
         }
 
         wire() {

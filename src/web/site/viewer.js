@@ -1,9 +1,11 @@
 // The web viewer: maps opened from disk, dropped, or named by ?map=URL, shown
 // as picture and report through window.tarnwick.
-/* global tarnwick, TarnwickPicture */
+/* global tarnwick, TarnwickPicture, tarnwickI18n */
 'use strict';
 
 (function () {
+    const t = tarnwickI18n.t;
+    tarnwickI18n.translate(document.body);
     const $ = (id) => document.getElementById(id);
     const ui = {
         open: $('open'), status: $('status'), listPanel: $('list-panel'), filter: $('filter'),
@@ -49,7 +51,8 @@
     async function openFiles(files, started) {
         const chosen = Array.from(files);
         if (chosen.length === 0) return;
-        setStatus(`Reading ${chosen.length} file${chosen.length === 1 ? '' : 's'}…`);
+        setStatus(chosen.length === 1 ? t('Reading 1 file…')
+                                       : t('Reading {count} files…', { count: chosen.length }));
         const opened = await Promise.all(chosen.map(async (file) => ({
             name: file.name,
             bytes: new Uint8Array(await file.arrayBuffer()),
@@ -70,7 +73,7 @@
         await show(order[0], started);
         for (const map of maps) await readInfo(map);
         applyOrder();
-        if (maps.length > 1) setStatus(`${maps.length} maps`);
+        if (maps.length > 1) setStatus(t('{count} maps', { count: maps.length }));
         else setStatus(maps[0].error || maps[0].name, Boolean(maps[0].error));
     }
 
@@ -120,14 +123,14 @@
         try {
             url = new URL(wanted, location.href);
         } catch (e) {
-            setStatus(`${wanted}: not an address`, true);
+            setStatus(t('{name}: not an address', { name: wanted }), true);
             return;
         }
         if (url.origin !== location.origin || url.protocol === 'file:') {
-            setStatus(`${wanted}: only maps on this site can be opened by address`, true);
+            setStatus(t('{name}: only maps on this site can be opened by address', { name: wanted }), true);
             return;
         }
-        setStatus(`Fetching ${wanted}…`);
+        setStatus(t('Fetching {name}…', { name: wanted }));
         let bytes;
         try {
             const response = await fetch(url);
@@ -172,6 +175,10 @@
         }
         await readInfo(map);
         markCurrent();
+        // What the picture shows, for those who cannot see it.
+        if (currentMap() !== map) return;
+        ui.canvas.setAttribute('aria-label', map.info
+            ? `${t('Map picture')}: ${map.name}, ${describe(map)}` : t('Map picture'));
     }
 
     function setButtons(loaded) {
@@ -186,8 +193,10 @@
         if (map.error) return map.error;
         if (!map.info) return '';
         const i = map.info;
-        return `${i.width} x ${i.height}, ${i.terrain}, ${i.playerCount} player` +
-            `${i.playerCount === 1 ? '' : 's'}`;
+        const values = { width: i.width, height: i.height, terrain: t(i.terrain),
+                         players: i.playerCount };
+        return i.playerCount === 1 ? t('{width} x {height}, {terrain}, 1 player', values)
+                                   : t('{width} x {height}, {terrain}, {players} players', values);
     }
 
     function applyOrder() {
@@ -310,7 +319,7 @@
             selection.addRange(range);
             document.execCommand('copy');
         }
-        setStatus('Report copied');
+        setStatus(t('Report copied'));
     }
 
     // --- Wiring ----------------------------------------------------------
@@ -374,14 +383,14 @@
         const started = performance.now();
         const files = await droppedFiles(event.dataTransfer);
         if (files.length === 0) {
-            setStatus('No maps (*.pud, *.pud.gz) in what was dropped', true);
+            setStatus(t('No maps (*.pud, *.pud.gz) in what was dropped'), true);
             return;
         }
         await openFiles(files, started);
     });
 
     tarnwick.ready.then(() => {
-        setStatus('Open a map to begin');
+        setStatus(t('Open a map to begin'));
         return openFromAddress();
-    }, (e) => setStatus(`Tarnwick could not start: ${e.message}`, true));
+    }, (e) => setStatus(t('Tarnwick could not start: {message}', { message: e.message }), true));
 })();
