@@ -221,8 +221,8 @@ TEST(Markers, StampedUnitsMatchEllipsesDrawnOneByOne) {
             const MarkerScale scale(TerrainTileSize(map), side);
             for (int p = 0; p < kPlayerSlots; ++p) {
                 if (map.players[p].controller == 3) continue;
-                const auto ink =
-                    static_cast<uint8_t>(gfx::NearestColour(drawn.Palette(), PlayerMarkerColour(p)));
+                const auto ink = static_cast<uint8_t>(
+                    gfx::NearestColour(drawn.Palette(), PlayerMarkerColour(p)));
                 for (const PudUnit& unit : map.playerUnits[p]) {
                     const int64_t size = scale.Pixels(UnitTypeSize(unit.type));
                     drawn.Ellipse(
