@@ -163,11 +163,19 @@ Status AtomicFile::Open(const std::string& path, Durability durability) {
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath_ = TemporaryName(target_, random);
+        // Remembered before it exists: a signal that comes between the
+        // creation and the remembering would otherwise leave the file behind.
+        tempSlot_ = RememberTemporaryFile(tempPath_.c_str());
         // A replacement starts private and gets the old file's bits at Commit;
         // a new file gets the usual bits, the umask applied by the kernel.
         fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                      exists ? 0600 : 0666);
-        if (fd_ >= 0 || errno != EEXIST) break;
+        if (fd_ >= 0) break;
+        const int error = errno;
+        ForgetTemporaryFile(tempSlot_);
+        tempSlot_ = -1;
+        errno = error;
+        if (error != EEXIST) break;
     }
     if (fd_ < 0) {
         const int error = errno;
@@ -180,7 +188,6 @@ Status AtomicFile::Open(const std::string& path, Durability durability) {
         }
         return OsError(path, error);
     }
-    tempSlot_ = RememberTemporaryFile(tempPath_.c_str());
     mode_ = Mode::Temporary;
     buffer_.reserve(kBufferBytes);
     return {};
