@@ -17,6 +17,7 @@
 #include <set>
 #include <thread>
 
+#include "base/boundedread.h"
 #include "base/filetree.h"
 #include "base/oserror.h"
 #include "catalog/assets.h"
@@ -36,6 +37,10 @@ namespace fs = std::filesystem;
 
 // Raise when a map's folder would come out differently for the same bytes.
 constexpr const char* kMapFolderLayout = "map folder 3";
+
+// The viewer's largest file carries its WebAssembly inside; anything far
+// larger is no viewer.
+constexpr uint64_t kMaxViewerFileBytes = 64 << 20;
 
 // The catalogue's own files at its top, written each run.
 constexpr const char* kTopFiles[] = {"index.html",  "maps.json", kIndexDataFile,
@@ -138,9 +143,39 @@ base::Result<CatalogRow> Unlisted(const TreeFile& file) {
     return row;
 }
 
-std::string GeneratorStamp(bool linkMaps) {
+std::string GeneratorStamp(bool linkMaps, bool live) {
     return Sha256Hex(std::string("tarnwick " TARNWICK_VERSION "\n") + kMapFolderLayout +
-                     (linkMaps ? "\nlinked maps" : "\nmaps inside"));
+                     (linkMaps ? "\nlinked maps" : "\nmaps inside") +
+                     (live ? "\nlive pages" : "\nstatic pages"));
+}
+
+// Copies the web viewer's files into web/, each written only when it differs
+// from the copy there, so a rerun with the same viewer writes nothing.
+base::Status CopyViewer(const std::string& site, const std::string& outDir, bool& wrote) {
+    const fs::path target = fs::path(outDir) / "web";
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::recursive_directory_iterator it(site, error), end;
+    for (; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error))
+            names.push_back(it->path().lexically_relative(site).generic_string());
+    if (error) return base::OsError(site, error.value());
+    std::sort(names.begin(), names.end());
+    std::vector<const char*> plain;
+    for (const std::string& name : names) plain.push_back(name.c_str());
+    RemoveLeftTemporaryFiles(target.string(), plain);
+    for (const std::string& name : names) {
+        const fs::path to = target / name;
+        if (base::Status made = base::MakeDirectories(to.parent_path().string()); !made)
+            return made;
+        const auto bytes = base::ReadFileBounded(site + "/" + name, kMaxViewerFileBytes);
+        if (!bytes) return bytes.Err();
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        const auto saved = base::SaveIfChanged(to.string(), text, base::Durability::Later);
+        if (!saved) return saved.Err();
+        wrote = wrote || *saved;
+    }
+    return {};
 }
 
 void MarkDuplicates(std::vector<CatalogRow>& rows) {
@@ -276,11 +311,11 @@ base::Status WriteIndexData(const std::string& outDir, const std::vector<Catalog
     return finished;
 }
 
-base::Status WriteIndex(const std::string& outDir, const std::string& title,
+base::Status WriteIndex(const std::string& outDir, const std::string& title, bool live,
                         const std::vector<CatalogRow>& rows) {
     StreamedSave file;
     if (base::Status opened = file.Open(outDir + "/index.html"); !opened) return opened;
-    WriteIndexPage(title, rows, [&file](std::string_view text) { file.Put(text); });
+    WriteIndexPage(title, live, rows, [&file](std::string_view text) { file.Put(text); });
     return file.Finish();
 }
 
@@ -295,7 +330,9 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
         return made.Err();
     RemoveLeftTemporaryFiles(options.outDir, kTopFiles);
 
-    MapEntryContext context{options.outDir, options.linkMaps, GeneratorStamp(options.linkMaps)};
+    const bool live = !options.webSite.empty();
+    MapEntryContext context{options.outDir, options.linkMaps, live,
+                            GeneratorStamp(options.linkMaps, live)};
     std::vector<CatalogRow> rows(files.size());
     std::atomic<size_t> next{0}, done{0};
     std::mutex failureLock;
@@ -366,6 +403,9 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
         else
             wrote = wrote || *saved;
     }
+    if (live)
+        if (base::Status copied = CopyViewer(options.webSite, options.outDir, wrote); !copied)
+            return copied.Err();
     if (base::Status saved = WriteMapsJson(options.outDir, options.title, rows, wrote); !saved)
         return saved.Err();
     if (base::Status saved = WriteIndexData(options.outDir, rows, wrote); !saved)
@@ -384,7 +424,7 @@ base::Result<CatalogSummary> BuildCatalog(const CatalogOptions& options) {
     if (stamped)
         if (base::Status synced = base::SyncFileSystemOf(options.outDir); !synced)
             return synced.Err();
-    if (base::Status saved = WriteIndex(options.outDir, options.title, rows); !saved)
+    if (base::Status saved = WriteIndex(options.outDir, options.title, live, rows); !saved)
         return saved.Err();
     // Only once the new index no longer points at them.
     RemoveStaleFolders(options.outDir, keys);

@@ -19,6 +19,11 @@ struct CatalogOptions {
     // the file (a hard link where the file system allows, else a copy) into
     // the site, which can then be moved or published as it is.
     bool linkMaps = false;
+    // The web viewer's folder (index.html and its files). When given, it is
+    // copied to web/ in the site, each map's page shows the viewer for its map
+    // in place of the static pictures, and the index links to the viewer.
+    // Empty: the pages keep the static pictures only.
+    std::string webSite;
     // Called now and then from the calling thread with the maps done so far.
     std::function<void(size_t done, size_t total)> progress;
 };
@@ -32,7 +37,8 @@ struct CatalogSummary {
 };
 
 // Builds or brings up to date the static site in options.outDir: a folder per
-// map under maps/, maps.json, the style sheet and scripts, and index.html,
+// map under maps/, maps.json, the style sheet and scripts, the web viewer under
+// web/ when options.webSite names it, and index.html,
 // written last. Each file is replaced atomically and only when its content
 // changes, so an interrupted run leaves the previous catalogue usable and a
 // rerun over an unchanged tree writes nothing; what a killed run left behind

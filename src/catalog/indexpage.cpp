@@ -29,7 +29,7 @@ void AppendOptions(std::string& html, const char* id, const char* label,
 
 }  // namespace
 
-void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& rows,
+void WriteIndexPage(const std::string& title, bool live, const std::vector<CatalogRow>& rows,
                     const std::function<void(std::string_view)>& put) {
     std::set<std::pair<uint64_t, std::string>> sizes, players, terrains;
     size_t maps = 0;
@@ -51,8 +51,10 @@ void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& row
         heading +
         "</title>\n<link rel=\"stylesheet\" href=\"catalog.css\">\n"
         "</head>\n<body class=\"index-page\">\n<main>\n<h1>" +
-        heading +
-        "</h1>\n"
+        heading + "</h1>\n" +
+        std::string(live ? "<p class=\"viewer\"><a href=\"web/index.html\">Open a map from your "
+                           "disk</a></p>\n"
+                         : "") +
         "<form id=\"filters\" role=\"search\" onsubmit=\"return false\">\n"
         "<label>Filter <input type=\"search\" id=\"text\" placeholder=\"Name or "
         "description\"></label>\n";

@@ -12,8 +12,9 @@ namespace tarnwick::catalog {
 // index.html: the filters, the count, the sortable column headers and a list
 // the catalogue's script fills from the index data with only the rows in view,
 // then the files that are not maps with their reasons. Every text from a file
-// is escaped. The page is handed to `put` in pieces as it is made.
-void WriteIndexPage(const std::string& title, const std::vector<CatalogRow>& rows,
+// is escaped. With `live`, it links to the web viewer in web/ for maps on the
+// reader's own disk. The page is handed to `put` in pieces as it is made.
+void WriteIndexPage(const std::string& title, bool live, const std::vector<CatalogRow>& rows,
                     const std::function<void(std::string_view)>& put);
 
 // The index data, a script that sets `tarnwickCatalog` to the maps' columns as

@@ -8,6 +8,7 @@
 
 #include "base/boundedread.h"
 #include "base/filetree.h"
+#include "catalog/base64.h"
 #include "catalog/catalogfiles.h"
 #include "catalog/htmltext.h"
 #include "catalog/mappage.h"
@@ -213,6 +214,7 @@ base::Result<CatalogRow> CatalogueMap(const std::string& path, const std::string
     }
     page.nav = nav;
     page.report = record.report;
+    if (context.live) page.liveMapBase64 = Base64(*bytes);
 
     struct Mode {
         ViewMode view;

@@ -35,6 +35,7 @@ std::string NavStampLine(const MapPageNav& nav);
 struct MapEntryContext {
     std::string outDir;
     bool linkMaps = false;  // link to the map files instead of placing them in the site
+    bool live = false;      // the site has the web viewer: pages carry the live picture
     // Changes whenever the program would write a map's files differently, so
     // that a newer program redoes pages an older one wrote.
     std::string generatorStamp;

@@ -47,6 +47,20 @@ std::string NavLine(const MapPageNav& nav) {
            std::string(kNavEnd);
 }
 
+// The viewer's scripts in the order they need each other; the catalogue's own
+// page.js comes after them.
+constexpr const char* kViewerScripts[] = {"tarnwick.js", "tarnwick-i18n.js", "tarnwick-api.js",
+                                          "tarnwick-picture.js", "tarnwick-live.js"};
+
+// Base64 holds no character that is markup, so the map goes into the script
+// element as it is.
+std::string LiveHolder(const MapPageContent& content) {
+    return "<div class=\"tarnwick-live\" data-map-name=\"" + EscapeHtml(content.fileName) +
+           "\" data-map-url=\"" + EscapeHtml(content.mapFileUrl) +
+           "\" data-replaces=\".pictures\" hidden><script type=\"application/x-tarnwick-map\">" +
+           content.liveMapBase64 + "</script></div>\n";
+}
+
 }  // namespace
 
 std::optional<std::string> WithMapPageNav(const std::string& html, const MapPageNav& nav) {
@@ -65,9 +79,13 @@ std::string BuildMapPage(const MapPageContent& content) {
         "<title>" +
         name +
         "</title>\n"
-        "<link rel=\"stylesheet\" href=\"../../catalog.css\">\n</head>\n"
-        "<body class=\"map-page\">\n" +
-        NavLine(content.nav) + "<main>\n<h1>" + name + "</h1>\n";
+        "<link rel=\"stylesheet\" href=\"../../catalog.css\">\n";
+    const bool live = !content.liveMapBase64.empty();
+    if (live)
+        html += "<link rel=\"stylesheet\" href=\"" + std::string(kViewerFromMapPage) +
+                "tarnwick-picture.css\">\n";
+    html += "</head>\n<body class=\"map-page\">\n" + NavLine(content.nav) + "<main>\n<h1>" + name +
+            "</h1>\n";
     // A map at the top of the tree has its name as its path: said once.
     if (content.relativePath != content.fileName)
         html += "<p class=\"path\">" + EscapeHtml(content.relativePath) + "</p>\n";
@@ -77,14 +95,18 @@ std::string BuildMapPage(const MapPageContent& content) {
     for (const MapPicture& picture : content.pictures)
         AppendPicture(html, picture, content.pictureSide,
                       content.fileName + ": " + picture.caption);
+    html += "</div>\n";
+    if (live) html += LiveHolder(content);
     html +=
-        "</div>\n<p id=\"status\" class=\"status\" role=\"status\" aria-live=\"polite\">Ready</p>\n"
+        "<p id=\"status\" class=\"status\" role=\"status\" aria-live=\"polite\">Ready</p>\n"
         "<pre class=\"report\">";
     for (const std::string& line : content.report) html += EscapeHtml(line) + "\n";
     html += "</pre>\n<p><a class=\"map-file\" href=\"" + EscapeHtml(content.mapFileUrl) +
-            "\" download=\"" + EscapeHtml(content.downloadName) +
-            "\">Map file</a></p>\n</main>\n"
-            "<script src=\"../../page.js\"></script>\n</body>\n</html>\n";
+            "\" download=\"" + EscapeHtml(content.downloadName) + "\">Map file</a></p>\n</main>\n";
+    if (live)
+        for (const char* script : kViewerScripts)
+            html += "<script src=\"" + std::string(kViewerFromMapPage) + script + "\"></script>\n";
+    html += "<script src=\"../../page.js\"></script>\n</body>\n</html>\n";
     return html;
 }
 

@@ -49,10 +49,19 @@ struct MapPageContent {
     std::string mapFileUrl;           // relative to the page
     std::string downloadName;         // the name a download of the map file gets
     MapPageNav nav;
+    // The map's bytes in base64 for the live viewer, which reads them from the
+    // page (a page opened from file:// may fetch nothing). Empty: the page
+    // shows the static pictures only and loads no viewer.
+    std::string liveMapBase64;
 };
 
-// The page as HTML. Every text is escaped; the page loads only the
-// catalogue's own style sheet and script, two folders up.
+// Where a map page finds the web viewer's files, relative to the page.
+inline constexpr const char* kViewerFromMapPage = "../../web/";
+
+// The page as HTML. Every text is escaped; the page loads the catalogue's own
+// style sheet and script, two folders up, and, with the map's bytes given, the
+// live viewer from web/ beside them, which takes the static pictures' place
+// once it has drawn the map.
 std::string BuildMapPage(const MapPageContent& content);
 
 // The page `html` (as BuildMapPage made it) with `nav` as its links; nullopt

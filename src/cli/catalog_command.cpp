@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,6 +90,21 @@ std::string ClosingLine(const catalog::CatalogSummary& summary) {
            base::TerminalSafe(summary.indexPath);
 }
 
+// The web viewer's folder for the live map pages: the one named by
+// TARNWICK_WEB_DIR, else the build's this program was made in, else the
+// installed package's; empty when none holds a viewer.
+std::string FindViewer() {
+    const auto holdsViewer = [](const std::string& folder) {
+        return !folder.empty() && ::access((folder + "/index.html").c_str(), R_OK) == 0 &&
+               ::access((folder + "/tarnwick-live.js").c_str(), R_OK) == 0;
+    };
+    if (const char* chosen = std::getenv("TARNWICK_WEB_DIR"))
+        return holdsViewer(chosen) ? chosen : "";
+    for (const char* folder : {TARNWICK_WEB_SITE_BUILD, TARNWICK_WEB_SITE_INSTALLED})
+        if (holdsViewer(folder)) return folder;
+    return {};
+}
+
 }  // namespace
 
 int RunCatalog(const std::vector<std::string>& args) {
@@ -116,6 +132,11 @@ int RunCatalog(const std::vector<std::string>& args) {
         if (operand == "-")
             return kUsage.Error("a catalogue is made from folders and files, not standard input");
     options.operands = parsed.operands;
+    options.webSite = FindViewer();
+    if (options.webSite.empty())
+        std::fprintf(stderr,
+                     "tarnwick-cli: the web viewer is not installed; map pages show their "
+                     "pictures without it\n");
 
     TerminalProgress progress;
     if (::isatty(STDERR_FILENO))

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Opens a catalogue made by tarnwick-cli in headless Chromium and uses it as a
-person would: sorts, filters, opens a map page, rests the pointer on a mine.
+person would: sorts, filters, opens a map page with the live viewer and one
+without, rests the pointer on a mine.
 
 Fails when Chromium, its driver or Selenium are missing: a browser test that
 cannot run must not pass. Keeps a screenshot of every step in WORK/screens.
-Usage: browser_test.py TARNWICK_CLI SAMPLES_DIR WORK_DIR
+Usage: browser_test.py TARNWICK_CLI SAMPLES_DIR WORK_DIR WEB_VIEWER_DIR
 """
 import gzip
 import json
+import os
 import pathlib
 import re
 import shutil
@@ -67,7 +69,10 @@ def check_archive(driver, cli: str, work: pathlib.Path, steps: Steps):
         folder.mkdir(exist_ok=True)
         (folder / f"m{i:05d}.pud").write_bytes(
             small_map(b"Generated %d" % i, 32, 1 + i % 8, (i * 7919) % 65000 + 1))
-    subprocess.run([cli, "catalog", str(tree), "-o", str(site), "--jobs", "2"], check=True)
+    # Without the viewer: a map's page here is checked as readers without
+    # scripts see it, its static marks tapped on a phone.
+    subprocess.run([cli, "catalog", str(tree), "-o", str(site), "--jobs", "2"], check=True,
+                   env=dict(os.environ, TARNWICK_WEB_DIR=str(work / "no-viewer")))
     driver.set_window_size(1280, 1000)
     driver.get((site / "index.html").as_uri())
 
@@ -157,10 +162,17 @@ def check_archive(driver, cli: str, work: pathlib.Path, steps: Steps):
 
 
 def main() -> int:
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
     cli, samples, work = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    viewer = pathlib.Path(sys.argv[4])
+    if not (viewer / "tarnwick-live.js").exists():
+        print(f"the web viewer is missing in {viewer}: build it with scripts/web.sh",
+              file=sys.stderr)
+        return 1
+    # Every catalogue here takes this viewer, whatever is installed.
+    os.environ["TARNWICK_WEB_DIR"] = str(viewer)
     for tool in (CHROMIUM, CHROMEDRIVER):
         if not pathlib.Path(tool).exists():
             print(f"{tool} is missing: install chromium and chromium-driver (scripts/deps.sh)",
@@ -172,7 +184,7 @@ def main() -> int:
         from selenium.webdriver.chrome.service import Service
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.by import By
-        from selenium.webdriver.support.ui import Select
+        from selenium.webdriver.support.ui import Select, WebDriverWait
     except ImportError:
         print("Selenium is missing: install python3-selenium (scripts/deps.sh)", file=sys.stderr)
         return 1
@@ -192,6 +204,10 @@ def main() -> int:
     (tree / "junk.pud").write_bytes(b"not a map")
     subprocess.run([cli, "catalog", str(tree), "-o", str(site), "--title", "Browser test"],
                    check=True)
+    # The same maps without a viewer: the pages as readers without scripts see them.
+    static_site = work / "static-site"
+    subprocess.run([cli, "catalog", str(tree), "-o", str(static_site)], check=True,
+                   env=dict(os.environ, TARNWICK_WEB_DIR=str(work / "no-viewer")))
     catalog = json.loads((site / "maps.json").read_text(encoding="utf-8"))
     total = len(catalog["maps"])
 
@@ -288,8 +304,30 @@ def main() -> int:
               driver.find_element(By.ID, "shown").text == f"Showing {expected} of {total} maps",
               "Back shows the filtered rows")
 
-        # A sample map's page: pictures, report and the amount of a mine.
+        # A sample map's page from disk: the live picture takes the static
+        # pictures' place and reads out the tile under the pointer.
         entry = next(m for m in catalog["maps"] if m["relativePath"] == "samples/forest-64.pud")
+        driver.get((site / entry["page"]).as_uri())
+        WebDriverWait(driver, 30).until(
+            lambda d: d.find_elements(By.CSS_SELECTOR, ".tarnwick-live.live"))
+        check(not driver.find_element(By.CLASS_NAME, "pictures").is_displayed(),
+              "the live picture takes the static pictures' place")
+        live = driver.find_element(By.CSS_SELECTOR, ".tarnwick-live canvas")
+        check(live.get_property("width") > 0 and live.is_displayed(), "the live picture is drawn")
+        ActionChains(driver).move_to_element(live).perform()
+        hover = driver.find_element(By.CSS_SELECTOR, ".tarnwick-live .tw-hover").text
+        check(hover.startswith("Tile "), f"live read-out under the pointer: {hover!r}")
+        steps.shot("live-page")
+
+        # The index leads to the viewer for maps on the reader's disk.
+        driver.get((site / "index.html").as_uri())
+        driver.find_element(By.LINK_TEXT, "Open a map from your disk").click()
+        check(driver.current_url == (site / "web" / "index.html").as_uri(),
+              f"the viewer's page opens: {driver.current_url}")
+        check(driver.find_elements(By.ID, "picture") != [], "the viewer shows its picture area")
+
+        # The page without the viewer: pictures, report and the amount of a mine.
+        site = static_site
         driver.get((site / entry["page"]).as_uri())
         loaded = driver.execute_script(
             "return Array.from(document.images).map(i => i.complete && i.naturalWidth);")

@@ -34,7 +34,7 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 
 std::string Page(const std::vector<CatalogRow>& rows, const std::string& title = "Maps") {
     std::string html;
-    WriteIndexPage(title, rows, [&](std::string_view piece) { html += piece; });
+    WriteIndexPage(title, false, rows, [&](std::string_view piece) { html += piece; });
     return html;
 }
 

@@ -46,5 +46,36 @@ TEST(MapPage, LinksItsNeighboursAndTakesNewOnesLater) {
     EXPECT_FALSE(WithMapPageNav("<html>no links</html>", nav));
 }
 
+// The live viewer's place follows the static pictures, carries the map and its
+// escaped name and address, and the viewer's scripts come before page.js; a
+// page without the map's bytes loads nothing of the viewer.
+TEST(MapPage, CarriesTheMapForTheLiveViewerOnlyWhenGiven) {
+    MapPageContent content = Content("\"x\" & <y>.pud");
+    content.mapFileUrl = "map.pud?a=1&b=\"2\"";
+    EXPECT_EQ(BuildMapPage(content).find("web/"), std::string::npos);
+
+    content.liveMapBase64 = "AAEC/w==";
+    const std::string html = BuildMapPage(content);
+    const size_t pictures = html.find("<div class=\"pictures\">");
+    const size_t live = html.find(
+        "<div class=\"tarnwick-live\" data-map-name=\"&quot;x&quot; &amp; &lt;y&gt;.pud\" "
+        "data-map-url=\"map.pud?a=1&amp;b=&quot;2&quot;\" data-replaces=\".pictures\" hidden>"
+        "<script type=\"application/x-tarnwick-map\">AAEC/w==</script></div>\n");
+    ASSERT_NE(pictures, std::string::npos);
+    ASSERT_NE(live, std::string::npos);
+    EXPECT_LT(pictures, live);
+    EXPECT_LT(html.find("<link rel=\"stylesheet\" href=\"../../web/tarnwick-picture.css\">"),
+              html.find("</head>"));
+    size_t last = 0;
+    for (const char* script : {"tarnwick.js", "tarnwick-i18n.js", "tarnwick-api.js",
+                               "tarnwick-picture.js", "tarnwick-live.js"}) {
+        const size_t at = html.find("<script src=\"../../web/" + std::string(script) + "\">");
+        ASSERT_NE(at, std::string::npos) << script;
+        EXPECT_LT(last, at) << script;
+        last = at;
+    }
+    EXPECT_LT(last, html.find("<script src=\"../../page.js\">"));
+}
+
 }  // namespace
 }  // namespace tarnwick::catalog

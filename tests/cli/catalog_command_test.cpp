@@ -126,7 +126,8 @@ protected:
     }
 
     int Catalog(const std::vector<std::string>& args) {
-        std::vector<std::string> words = {TARNWICK_CLI, "catalog"};
+        std::vector<std::string> words = {"env", "TARNWICK_WEB_DIR=" + webDir_, TARNWICK_CLI,
+                                          "catalog"};
         words.insert(words.end(), args.begin(), args.end());
         const test::CommandRun run = test::RunCommand(words, tmp_);
         err_ = run.err;
@@ -138,6 +139,8 @@ protected:
     fs::path tree_;
     fs::path out_;
     std::string err_;
+    // The web viewer the catalogue copies: the one scripts/web.sh built.
+    std::string webDir_ = TARNWICK_WEB_SITE;
 };
 
 TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
@@ -219,6 +222,59 @@ TEST_F(CatalogCommand, WritesTheSiteAndRewritesNothingWhenRunAgain) {
     const std::string kept = a["thumbnail"].get<std::string>();
     EXPECT_EQ(after.at(kept), before.at(kept));
     EXPECT_NE(after.at("maps.json"), before.at("maps.json"));
+}
+
+// The web viewer goes into web/ as it is, each map's page carries its map for
+// the live picture and loads the viewer from there, and a rerun leaves the
+// viewer's files alone. Without a viewer, the pages keep their pictures only.
+TEST_F(CatalogCommand, PutsTheWebViewerIntoTheSiteOnce) {
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    size_t viewerFiles = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(webDir_)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), webDir_);
+        EXPECT_EQ(test::ReadText((out_ / "web" / relative).string()),
+                  test::ReadText(entry.path().string()))
+            << relative;
+        ++viewerFiles;
+    }
+    EXPECT_GE(viewerFiles, 5u);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
+    const std::string index = test::ReadText((out_ / "index.html").string());
+    EXPECT_NE(index.find("<a href=\"web/index.html\">Open a map from your disk</a>"),
+              std::string::npos);
+    const Json site = Json::parse(test::ReadText((out_ / "maps.json").string()));
+    const std::string page =
+        test::ReadText((out_ / site["maps"][0]["page"].get<std::string>()).string());
+    EXPECT_NE(page.find("<script src=\"../../web/tarnwick-live.js\"></script>"), std::string::npos);
+    // a.pud's bytes, as the page embeds them for a reader opening it from disk.
+    const Bytes map = Map("<script>alert(1)</script> \"Caf\xE9\"", 32, 2, 4);
+    const std::string open = "<script type=\"application/x-tarnwick-map\">";
+    const size_t start = page.find(open);
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = page.find("</script>", start);
+    const std::string base64 = page.substr(start + open.size(), end - start - open.size());
+    EXPECT_EQ(base64.size(), (map.size() + 2) / 3 * 4);
+    EXPECT_EQ(base64.find_first_not_of(
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos);
+
+    const auto before = Snapshot(out_);
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    EXPECT_EQ(Snapshot(out_), before);
+
+    // No viewer: said once, and the pages go back to their pictures alone.
+    webDir_ = (dir_ / "no viewer").string();
+    ASSERT_EQ(Catalog({tree_.string(), "-o", out_.string()}), 0) << err_;
+    EXPECT_NE(err_.find("web viewer"), std::string::npos) << err_;
+    EXPECT_EQ(err_.find("web viewer"), err_.rfind("web viewer")) << err_;
+    const std::string plain =
+        test::ReadText((out_ / site["maps"][0]["page"].get<std::string>()).string());
+    EXPECT_EQ(plain.find("tarnwick-live"), std::string::npos);
+    EXPECT_EQ(plain.find("../../web/"), std::string::npos);
+    EXPECT_EQ(test::ReadText((out_ / "index.html").string()).find("web/index.html"),
+              std::string::npos);
+    EXPECT_EQ(BrokenLinks(out_), std::vector<std::string>{});
 }
 
 // A file the catalogue cannot write fails the run with the file's name and

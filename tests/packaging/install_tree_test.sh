@@ -4,6 +4,7 @@
 # their own checkers read them.
 . "$(dirname "$0")/common.sh"
 build=$1
+site=$2  # the web viewer the build installs
 need desktop-file-validate appstreamcli groff bash gzip
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
@@ -29,6 +30,13 @@ for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app.png"
                "share/icons/hicolor/${size}x$size/mimetypes/application-x-tarnwick-pud.png")
 done
+# The web viewer, file for file, for the catalogue's live pages.
+[ -f "$site/tarnwick-live.js" ] || fail "the web viewer is missing in $site: run scripts/web.sh"
+while IFS= read -r file; do
+    expected+=("share/tarnwick/web/$file")
+    cmp -s "$site/$file" "$root/share/tarnwick/web/$file" ||
+        fail "share/tarnwick/web/$file differs from the built viewer"
+done < <(cd "$site" && find . -type f | sed 's|^\./||')
 for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || fail "$file is not installed"
 done
